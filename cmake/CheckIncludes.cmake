@@ -1,0 +1,21 @@
+# Fails when a file under FOLDER includes a floor that is not in VISIBLE, or, above the platform, a library that the
+# platform is there to hide.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" VISIBLE "${VISIBLE}")
+set(hidden "SDL|EGL|GLES|imgui|freetype|ft2build|stb|tiny_gltf|bt[A-Z]|Bullet|LinearMath|AL/|sndfile|sqlite3|curl|openssl|libav|libsw|nlohmann|spdlog")
+get_filename_component(floor ${FOLDER} NAME)
+
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^#include")
+    foreach(line ${includes})
+        if(line MATCHES "^#include \"([^/\"]+)")
+            if(NOT CMAKE_MATCH_1 IN_LIST VISIBLE)
+                message(SEND_ERROR "${file}: ${line}: ${floor}/ may include only from: ${VISIBLE}")
+            endif()
+        elseif(NOT floor STREQUAL "platform" AND line MATCHES "^#include <(${hidden})")
+            message(SEND_ERROR "${file}: ${line}: this library stays inside platform/")
+        endif()
+    endforeach()
+endforeach()
+file(TOUCH ${STAMP})

@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+
+# Each becomes the target PkgConfig::<name>.
+foreach(package sdl2 egl glesv2 imgui freetype2 stb tinygltf bullet openal sndfile sqlite3 libcurl openssl
+                libavformat libavcodec libavutil libswscale libswresample librsvg-2.0 fluidsynth cpp-httplib)
+    pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+endforeach()

@@ -1,0 +1,24 @@
+#include <fmt/core.h>
+
+#include "bake/Bakery.h"
+
+namespace {
+
+/// These folders hold JSON that the game reads as it is.
+void AddDataJobs(bake::Bakery& bakery) {
+    for (const char* folder : {"data", "materials", "scenes", "templates"}) {
+        for (const bake::Path& file : bakery.Sources(folder, ".json")) bakery.AddCopy(bakery.Source(file), file);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: bake PROJECT_FOLDER BAKED_FOLDER\n");
+        return 2;
+    }
+    bake::Bakery bakery(argv[1], argv[2]);
+    AddDataJobs(bakery);
+    return bakery.Run() ? 0 : 1;
+}
