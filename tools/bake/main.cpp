@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "bake/Bakery.h"
+#include "bake/art/Art.h"
 
 namespace {
 
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
     }
     bake::Bakery bakery(argv[1], argv[2]);
     AddDataJobs(bakery);
+    bake::AddArtJobs(bakery);
+    bake::AddFontJobs(bakery);
     return bakery.Run() ? 0 : 1;
 }

@@ -1,0 +1,61 @@
+#include "platform/render/gl/Bitmap.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+
+namespace nextstop {
+namespace {
+
+/// A picture may come from the network, and a small file can claim to hold gigabytes.
+constexpr int kLongestSide = 8192;
+
+bool IsPngOrJpeg(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+}
+
+}  // namespace
+
+Rgba8 ToRgba8(Color color) {
+    return Rgba8(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Bitmap Bitmap::Filled(Pixels size, Color color) {
+    return {size, std::vector<Rgba8>(size_t(size.x) * size.y, ToRgba8(color))};
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = int(bytes.size());
+    Pixels size;
+    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) {
+        throw std::runtime_error("not a PNG or JPEG picture");
+    }
+    if (std::max(size.x, size.y) > kLongestSide) {
+        throw std::runtime_error(fmt::format("a picture of {}x{} is too large", size.x, size.y));
+    }
+    const std::unique_ptr<void, void (*)(void*)> decoded(
+        stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, 4), stbi_image_free);
+    if (!decoded) throw std::runtime_error("damaged picture");
+    const auto* first = static_cast<const Rgba8*>(decoded.get());
+    return {size, {first, first + size_t(size.x) * size.y}};
+}
+
+Bitmap Bitmap::Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    try {
+        if (!in) throw std::runtime_error("cannot be read");
+        return Decode(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+void Bitmap::WritePng(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.c_str(), size.x, size.y, 4, pixels.data(), 0)) {
+        throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
+    }
+}
+
+}  // namespace nextstop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/render/gl/GlContext.h"
+
+namespace nextstop {
+
+/// One pixel or vertex colour: red, green, blue and opacity, not premultiplied.
+using Rgba8 = glm::u8vec4;
+
+Rgba8 ToRgba8(Color color);
+
+/// A picture in memory, top row first.
+struct Bitmap {
+    Pixels size{0};
+    std::vector<Rgba8> pixels;
+
+    static Bitmap Filled(Pixels size, Color color);
+    /// Decodes a PNG or a JPEG. Throws on anything else.
+    static Bitmap Decode(std::string_view bytes);
+    static Bitmap Read(const std::filesystem::path& file);
+
+    /// Throws when the file cannot be written.
+    void WritePng(const std::filesystem::path& file) const;
+
+    Rgba8& At(int x, int y) { return pixels[size_t(y) * size.x + x]; }
+    Rgba8 At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
+};
+
+}  // namespace nextstop

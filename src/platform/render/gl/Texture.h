@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/gl/Bitmap.h"
+
+namespace nextstop {
+
+struct TextureSettings {
+    bool mipmaps = true;
+    bool repeat = false;
+    /// Pixels for each design unit, when it is drawn as interface art.
+    float scale = 1;
+    /// Nine-slice borders in design units: left, bottom, right, top.
+    Vec4 border{0};
+};
+
+/// A picture for drawing, in the world or on a canvas. It goes to GL when it is first bound.
+/// (0, 0) is its top left corner, except where IsBottomUp().
+class Texture {
+public:
+    explicit Texture(Bitmap bitmap, TextureSettings settings = {});
+    /// Storage with no pixels of its own, for a RenderTarget to draw into.
+    explicit Texture(Pixels size);
+
+    /// Reads a picture and, where there is one, the settings file beside it. Throws when either is damaged.
+    static std::shared_ptr<Texture> Read(const std::filesystem::path& file);
+    /// Null when the bytes are not a PNG or a JPEG.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    Pixels Size() const { return bitmap_.size; }
+    Vec2 DesignSize() const { return Vec2(Size()) / settings_.scale; }
+    const TextureSettings& Settings() const { return settings_; }
+    /// True for what GL drew, whose first row is the bottom one.
+    bool IsBottomUp() const { return bitmap_.pixels.empty(); }
+
+    const Bitmap& GetBitmap() const { return bitmap_; }
+    /// The pixels, to be changed or replaced; they go to GL again at the next bind.
+    Bitmap& Edit();
+
+    void Bind(int unit = 0) const;
+    unsigned GlName() const;
+
+private:
+    void Upload() const;
+
+    Bitmap bitmap_;
+    TextureSettings settings_;
+    mutable GlObject object_;
+    mutable bool stale_ = true;
+};
+
+}  // namespace nextstop

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bake/Bakery.h"
+
+namespace bake {
+
+/// Bakes every `content/art/**.svg` to `art/**.png`, with its texture settings beside it in `art/**.json`.
+/// The root `<svg>` element may carry:
+///   data-scale="3"             pixels baked for each SVG unit (2 when absent)
+///   data-border="l b r t"      nine-slice borders in SVG units; a single number stands for all four
+///   data-repeat="true"         the texture tiles
+void AddArtJobs(Bakery& bakery);
+
+/// Copies the typefaces into `fonts/`, with the table of icon names.
+void AddFontJobs(Bakery& bakery);
+
+}  // namespace bake
