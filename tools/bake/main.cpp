@@ -2,6 +2,7 @@
 
 #include "bake/Bakery.h"
 #include "bake/art/Art.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     bake::Bakery bakery(argv[1], argv[2]);
     AddDataJobs(bakery);
+    bake::AddSoundJobs(bakery);
     bake::AddArtJobs(bakery);
     bake::AddFontJobs(bakery);
     return bakery.Run() ? 0 : 1;
