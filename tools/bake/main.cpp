@@ -2,6 +2,7 @@
 
 #include "bake/Bakery.h"
 #include "bake/art/Art.h"
+#include "bake/models/bus/BusJobs.h"
 #include "bake/sound/SoundJobs.h"
 
 namespace {
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     bake::AddSoundJobs(bakery);
     bake::AddArtJobs(bakery);
     bake::AddFontJobs(bakery);
+    bake::AddBusJobs(bakery);
     return bakery.Run() ? 0 : 1;
 }

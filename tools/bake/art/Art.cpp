@@ -120,4 +120,16 @@ void AddArtJobs(Bakery& bakery) {
     }
 }
 
+void AddDrawnArt(Bakery& bakery, const std::string& name, const Path& code, std::function<std::string()> draw) {
+    const std::vector<Path> inputs{bakery.Recipe(code), bakery.Recipe("art/Art.cpp")};
+    for (const auto& [extension, make] : {std::pair{".png", &Rasterise}, std::pair{".json", &WriteSettings}}) {
+        bakery.Add({"art/" + name + extension, inputs, [draw, make = make](const Path& output) {
+                        const Path svg = output.string() + ".svg";
+                        std::ofstream(svg) << draw();
+                        make(svg, output);
+                        std::filesystem::remove(svg);
+                    }});
+    }
+}
+
 }  // namespace bake

@@ -11,6 +11,9 @@ namespace bake {
 ///   data-repeat="true"         the texture tiles
 void AddArtJobs(Bakery& bakery);
 
+/// Bakes the SVG text that `draw` gives to `art/<name>.png`. `code` is the recipe's file or folder under tools/bake/.
+void AddDrawnArt(Bakery& bakery, const std::string& name, const Path& code, std::function<std::string()> draw);
+
 /// Copies the typefaces into `fonts/`, with the table of icon names.
 void AddFontJobs(Bakery& bakery);
 

@@ -86,7 +86,8 @@ tinygltf::Primitive MakePrimitive(tinygltf::Model& gltf, const Shape& shape, con
     gltf.accessors.back().minValues = {-max.x, min.y, min.z};
     gltf.accessors.back().maxValues = {-min.x, max.y, max.z};
     attributes["NORMAL"] = AddAccessor(gltf, welded.normals, TINYGLTF_TYPE_VEC3);
-    attributes["COLOR_0"] = AddAccessor(gltf, welded.colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+    attributes["COLOR_0"] =
+        AddAccessor(gltf, welded.colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     if (std::ranges::any_of(welded.uvs, [](Vec2 uv) { return uv != Vec2(0); })) {
         attributes["TEXCOORD_0"] = AddAccessor(gltf, welded.uvs, TINYGLTF_TYPE_VEC2);
     }
@@ -117,7 +118,8 @@ void Model::Write(const Path& file) const {
         gltf.scenes[0].nodes.push_back(node.mesh);
         tinygltf::Mesh& mesh = gltf.meshes.emplace_back();
         node.name = mesh.name = part.name;
-        for (const auto& [material, shape] : part.byMaterial) mesh.primitives.push_back(MakePrimitive(gltf, shape, material));
+        for (const auto& [material, shape] : part.byMaterial)
+            mesh.primitives.push_back(MakePrimitive(gltf, shape, material));
     }
     if (!tinygltf::TinyGLTF().WriteGltfSceneToFile(&gltf, file.string(), true, true, false, true)) {
         throw std::runtime_error("cannot write the file");

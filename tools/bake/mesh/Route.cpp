@@ -65,7 +65,8 @@ Route Route::Part(float from, float to) const {
 
 Shape Route::Sweep(const Outline& section, float textureLength) const {
     std::vector<float> across{0};
-    for (size_t i = 1; i < section.size(); ++i) across.push_back(across.back() + glm::distance(section[i - 1], section[i]));
+    for (size_t i = 1; i < section.size(); ++i)
+        across.push_back(across.back() + glm::distance(section[i - 1], section[i]));
     const auto corner = [&](size_t s, size_t i) {
         return Vertex{.position = stations_[s].Beside(section[i]),
                       .uv = {across[i] / across.back(), -stations_[s].distance / textureLength}};

@@ -103,9 +103,8 @@ Shape Shape::Deformed(const std::function<Vec3(Vec3)>& move) const {
 }
 
 Shape Shape::Roughened(float amount, uint32_t seed) const {
-    return Deformed([&](Vec3 p) {
-        return p + amount * Vec3(Noise(p, seed * 3), Noise(p, seed * 3 + 1), Noise(p, seed * 3 + 2));
-    });
+    return Deformed(
+        [&](Vec3 p) { return p + amount * Vec3(Noise(p, seed * 3), Noise(p, seed * 3 + 1), Noise(p, seed * 3 + 2)); });
 }
 
 Shape Shape::InsideOut() const {

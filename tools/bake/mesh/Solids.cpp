@@ -8,7 +8,8 @@ namespace {
 /// Twice the area, pointing out of the side from which the points run clockwise.
 Vec3 Winding(const Line& ring) {
     Vec3 sum{0};
-    for (size_t i = 0; i < ring.size(); ++i) sum += glm::cross(ring[i] - ring[0], ring[(i + 1) % ring.size()] - ring[0]);
+    for (size_t i = 0; i < ring.size(); ++i)
+        sum += glm::cross(ring[i] - ring[0], ring[(i + 1) % ring.size()] - ring[0]);
     return sum;
 }
 
@@ -37,19 +38,6 @@ Outline Inset(const Outline& outline, float distance) {
         inset.push_back(outline[i] + (before + after) * distance / (1 + glm::dot(before, after)));
     }
     return inset;
-}
-
-Shape Skin(const std::vector<Line>& rings) {
-    Shape skin;
-    for (size_t r = 0; r + 1 < rings.size(); ++r) {
-        const Line &from = rings[r], &to = rings[r + 1];
-        if (from.size() != to.size()) throw std::invalid_argument("a loft's rings must have equally many points");
-        for (size_t i = 0; i < from.size(); ++i) {
-            const size_t next = (i + 1) % from.size();
-            skin.Add({from[i]}, {from[next]}, {to[next]}, {to[i]});
-        }
-    }
-    return skin;
 }
 
 }  // namespace
@@ -112,7 +100,8 @@ Shape Ground(Vec2 size, int cells) {
     };
     Shape ground;
     for (int z = 0; z < cells; ++z) {
-        for (int x = 0; x < cells; ++x) ground.Add(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z));
+        for (int x = 0; x < cells; ++x)
+            ground.Add(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z));
     }
     return ground;
 }
@@ -169,9 +158,23 @@ Shape Tube(const Line& path, float radius, int sides) {
         if (i == 0) side = std::abs(along.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
         side = glm::normalize(side - along * glm::dot(side, along));
         Line& ring = rings.emplace_back();
-        for (const Vec2& p : Circle(radius, sides)) ring.push_back(path[i] + side * p.x + glm::cross(along, side) * p.y);
+        for (const Vec2& p : Circle(radius, sides))
+            ring.push_back(path[i] + side * p.x + glm::cross(along, side) * p.y);
     }
     return Loft(rings).Smooth(65);
+}
+
+Shape Skin(const std::vector<Line>& rings) {
+    Shape skin;
+    for (size_t r = 0; r + 1 < rings.size(); ++r) {
+        const Line &from = rings[r], &to = rings[r + 1];
+        if (from.size() != to.size()) throw std::invalid_argument("a loft's rings must have equally many points");
+        for (size_t i = 0; i < from.size(); ++i) {
+            const size_t next = (i + 1) % from.size();
+            skin.Add({from[i]}, {from[next]}, {to[next]}, {to[i]});
+        }
+    }
+    return skin;
 }
 
 Shape Loft(const std::vector<Line>& rings) {

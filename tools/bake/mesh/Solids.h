@@ -40,7 +40,9 @@ Shape Cone(float radius, float height, int sides = 12);
 Shape Sphere(float radius, int sides = 10);
 /// A closed rod through the points: rails, pipes, limbs, lamp posts.
 Shape Tube(const Line& path, float radius, int sides = 6);
-/// A skin over closed rings of equally many points, each ring clockwise seen from the next. The ends are closed.
+/// A skin over closed rings of equally many points, each ring clockwise seen from the next.
+Shape Skin(const std::vector<Line>& rings);
+/// The same with both ends closed.
 Shape Loft(const std::vector<Line>& rings);
 
 /// A soft dark patch lying on y = 0, for the material "Shadow". Scale it for an oval.

@@ -1,0 +1,98 @@
+#include "bake/models/bus/BusDesign.h"
+
+namespace bake {
+
+const std::vector<BusDesign>& BusDesigns() {
+    // clang-format off
+    static const std::vector<BusDesign> designs{
+        // The minibus: short, round-eyed, with a snub nose.
+        {.key = "car1", .length = 6.0f, .width = 2.1f, .height = 2.6f, .skirt = 0.36f,
+         .wheelRadius = 0.44f, .wheelX = 0.9f, .axles = {1.95f, -1.7f},
+         .doors = {0.45f}, .doorWidth = 1.0f, .doorTop = 2.24f, .cornerRadius = 0.36f, .roofRadius = 0.3f,
+         .levels = {{1.04f}, {1.22f, 0.07f}, {1.33f, 0.24f}, {1.44f, 0.66f, 0.01f, 0.01f}, {2.3f, 1.2f, 0.1f, 0.09f}},
+         .windows = {{1.5f, 2.16f, 3.0f, 5}}, .windscreen = {1.5f, 2.2f}, .rearWindow = {1.5f, 2.14f},
+         .signY = 2.33f, .destination = "SHUTTLE", .face = Face::Round},
+        // The school bus: a long bonnet, a high floor and a domed roof.
+        {.key = "car2", .length = 8.6f, .width = 2.4f, .height = 3.0f, .skirt = 0.5f,
+         .wheelRadius = 0.54f, .wheelX = 1.05f, .axles = {3.25f, -2.1f},
+         .doors = {1.8f}, .doorWidth = 0.9f, .doorTop = 2.48f, .cornerRadius = 0.24f, .roofRadius = 0.46f,
+         .levels = {{1.24f}, {1.72f}, {2.54f, 0.14f, 0.03f, 0.04f}}, .bonnet = 1.75f,
+         .windows = {{1.78f, 2.42f, 2.4f, 7}}, .windscreen = {1.8f, 2.44f}, .rearWindow = {1.8f, 2.4f},
+         .signY = 2.62f, .destination = "SCHOOL", .face = Face::Round},
+        // The city bus: a low, glassy box with two doors.
+        {.key = "car3", .length = 10.0f, .width = 2.5f, .height = 3.0f, .skirt = 0.32f,
+         .wheelRadius = 0.52f, .wheelX = 1.1f, .axles = {2.6f, -2.7f},
+         .doors = {3.95f, -0.6f}, .doorWidth = 1.2f, .doorTop = 2.5f, .cornerRadius = 0.3f, .roofRadius = 0.2f,
+         .levels = {{1.18f}, {2.8f, 0.16f, 0.05f, 0.04f}},
+         .windows = {{1.42f, 2.5f, 5.0f, 7}}, .ribbonGlass = true, .windscreen = {1.2f, 2.46f},
+         .rearWindow = {1.8f, 2.46f}, .signY = 2.66f, .destination = "12  CENTRE", .face = Face::Square,
+         .roofPods = {1.2f, -2.9f}},
+        // The coach: a high deck behind a raked screen.
+        {.key = "car4", .length = 10.6f, .width = 2.5f, .height = 3.5f, .skirt = 0.38f,
+         .wheelRadius = 0.56f, .wheelX = 1.1f, .axles = {2.9f, -2.8f},
+         .doors = {4.2f}, .doorWidth = 0.9f, .doorTop = 2.6f, .cornerRadius = 0.44f, .roofRadius = 0.34f,
+         .levels = {{1.26f}, {1.6f, 0.03f}, {2.4f, 0.22f, 0.04f, 0.02f}, {3.16f, 0.6f, 0.2f, 0.08f}},
+         .windows = {{2.02f, 3.0f, 5.3f, 7}}, .ribbonGlass = true, .windscreen = {1.5f, 2.9f},
+         .rearWindow = {2.25f, 2.9f}, .signY = 3.08f, .destination = "SEASIDE", .face = Face::Swept,
+         .roofPods = {-0.6f}, .wheelModels = true},
+        // The double-decker: tall and upright.
+        {.key = "car5", .length = 9.4f, .width = 2.5f, .height = 4.3f, .skirt = 0.34f,
+         .wheelRadius = 0.54f, .wheelX = 1.1f, .axles = {2.3f, -2.5f},
+         .doors = {3.65f}, .doorWidth = 1.15f, .doorTop = 2.24f, .cornerRadius = 0.46f, .roofRadius = 0.4f,
+         .levels = {{1.22f}, {2.5f, 0.04f}, {3.9f, 0.3f, 0.2f, 0.08f}},
+         .windows = {{1.42f, 2.2f, 4.7f, 7}, {3.02f, 3.78f, 4.7f, 7}}, .windscreen = {1.32f, 2.24f},
+         .rearWindow = {1.6f, 2.2f}, .signY = 2.62f, .destination = "7  OLD TOWN", .face = Face::Round,
+         .wheelModels = true},
+        // The tourer: three axles, and a roof that sweeps down into its nose.
+        {.key = "car6", .length = 12.0f, .width = 2.55f, .height = 3.8f, .skirt = 0.38f,
+         .wheelRadius = 0.56f, .wheelX = 1.12f, .axles = {3.55f, -2.35f, -3.75f},
+         .doors = {4.85f}, .doorWidth = 0.9f, .doorTop = 2.45f, .cornerRadius = 0.52f, .roofRadius = 0.3f,
+         .levels = {{1.26f}, {1.9f, 0.12f}, {2.6f, 0.42f, 0.06f, 0.02f}, {3.1f, 0.8f, 0.2f, 0.05f},
+                    {3.5f, 1.25f, 0.4f, 0.1f}},
+         .windows = {{2.2f, 3.3f, 6.0f, 7}}, .ribbonGlass = true, .windscreen = {1.45f, 3.1f},
+         .rearWindow = {2.45f, 3.1f}, .signY = 3.27f, .destination = "GRAND TOUR", .face = Face::Swept,
+         .roofPods = {1.4f, -1.8f}},
+    };
+    // clang-format on
+    return designs;
+}
+
+BodyLevel BusDesign::LevelAt(float y) const {
+    const auto above = std::ranges::lower_bound(levels, y, {}, &BodyLevel::y);
+    if (above == levels.begin()) return levels.front();
+    if (above == levels.end()) return levels.back();
+    const BodyLevel& below = above[-1];
+    const float t = (y - below.y) / (above->y - below.y);
+    return {y, glm::mix(below.front, above->front, t), glm::mix(below.back, above->back, t),
+            glm::mix(below.side, above->side, t)};
+}
+
+Vec3 BusDesign::HeadLamp() const {
+    if (bonnet > 0) return {0.56f, 1.2f, length / 2 - 0.04f};
+    return {width / 2 - cornerRadius * 0.6f - 0.22f, skirt + 0.54f, length / 2};
+}
+
+Vec3 BusDesign::BrakeLamp() const {
+    return {width / 2 - cornerRadius * 0.7f - 0.1f, skirt + 0.86f, -length / 2};
+}
+
+Vec3 BusDesign::DriversEye() const {
+    const float y = std::min(windscreen.x + 0.75f, windscreen.y - 0.24f);
+    return {0.68f - width / 2, y, FrontAt(y) - 1.15f};
+}
+
+AtlasView ViewOf(const BusDesign& bus, Wall wall) {
+    // The margin keeps a neighbouring view from bleeding in when the texture is seen from afar.
+    const Vec3 half = Vec3(bus.width, 0, bus.length) * 0.5f + 0.1f;
+    const float bottom = bus.skirt - 0.1f, top = bus.height + 0.1f;
+    switch (wall) {
+        case Wall::Right: return {{{-half.z, bottom}, {half.z, top}}, {{0, 0}, {1024, 320}}};
+        case Wall::Left: return {{{half.z, bottom}, {-half.z, top}}, {{0, 320}, {1024, 640}}};
+        case Wall::Front: return {{{half.x, bottom}, {-half.x, top}}, {{0, 640}, {320, 1024}}};
+        case Wall::Back: return {{{-half.x, bottom}, {half.x, top}}, {{320, 640}, {672, 1024}}};
+        case Wall::Roof: break;
+    }
+    return {{{-half.z, -half.x}, {half.z, half.x}}, {{672, 640}, {1024, 1024}}};
+}
+
+}  // namespace bake
