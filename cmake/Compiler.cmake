@@ -24,5 +24,13 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_INODECACHE=1 ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_PCH_EXTSUM=1 ${CCACHE})
 endif()
+
+# precompile_headers(<target> <header>...). No two compilations of a header give the same bytes, so the cache is told
+# what went into it instead.
+function(precompile_headers target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${ARGN} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
+endfunction()

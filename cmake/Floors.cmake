@@ -10,6 +10,7 @@ function(add_floor name)
     cmake_parse_arguments(FLOOR "" "" ON ${ARGN})
     set(folder ${CMAKE_SOURCE_DIR}/src/${name})
     collect_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
 
     set(visible ${name})

@@ -12,3 +12,9 @@ foreach(package sdl2 egl glesv2 imgui freetype2 stb tinygltf bullet openal sndfi
                 libavformat libavcodec libavutil libswscale libswresample librsvg-2.0 fluidsynth cpp-httplib)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
 endforeach()
+
+# The headers that nearly every file needs; they are precompiled.
+set(COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <unordered_map> <variant> <vector>
+    <boost/describe/enum.hpp> <boost/describe/enumerators.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nextstop {
+
+class TypeRegistry;
+
+void RegisterCoreComponents(TypeRegistry& types);
+
+}  // namespace nextstop

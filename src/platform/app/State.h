@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+namespace nextstop {
+
+/// The moments of a frame at which the platform's services work, in their order.
+enum class Phase {
+    Input,
+    Transfers,
+    Physics,  ///< Once for each physics step that is due, after the components' OnPhysicsStep.
+    Tweens,
+    Animation,
+    Layout,  ///< After the components' OnAfterFrame, whether or not the frame is drawn.
+    Sound,
+    DrawWorld,
+    DrawCanvas,
+    DrawOverlay,
+    Commit,
+    Paused,  ///< With the drawing phases and Commit, all that runs while the application is paused.
+};
+
+/// Application state that also takes part in every frame, from the moment State<T>() first makes it.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void Run(Phase phase) = 0;
+    /// The old scene is gone and the new one's components are about to be created.
+    virtual void OnSceneChange() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnFocus(bool /*focused*/) {}
+};
+
+namespace detail {
+size_t NewSlot();
+void* FindState(size_t slot);
+void StoreState(size_t slot, std::shared_ptr<void> state, System* system);
+}  // namespace detail
+
+/// The running application's one T, made on first use. Whatever would be a global or a static variable lives here, so
+/// that a new application starts clean.
+template <class T>
+T& State() {
+    static const size_t slot = detail::NewSlot();
+    if (void* state = detail::FindState(slot)) return *static_cast<T*>(state);
+
+    auto state = std::make_shared<T>();
+    System* system = nullptr;
+    if constexpr (std::is_base_of_v<System, T>) system = state.get();
+    detail::StoreState(slot, state, system);
+    return *state;
+}
+
+}  // namespace nextstop

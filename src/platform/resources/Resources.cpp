@@ -1,0 +1,36 @@
+#include "platform/resources/Resources.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <typeindex>
+
+#include "platform/app/State.h"
+#include "platform/reflect/TypeInfo.h"
+
+namespace nextstop::detail {
+namespace {
+
+struct Cache {
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> loaded;
+};
+
+}  // namespace
+
+std::shared_ptr<Resource> LoadResource(const std::type_info& kind, const std::string& path, ResourceLoader loader) {
+    auto& loaded = State<Cache>().loaded;
+    if (const auto found = loaded.find({kind, path}); found != loaded.end()) return found->second;
+
+    std::shared_ptr<Resource> resource = ReadingAt(path, [&] { return loader(path); });
+    if (resource) {
+        resource->name = path;
+        loaded[{kind, path}] = resource;
+    }
+    return resource;
+}
+
+void ThrowNoResource(const std::type_info& kind, const std::string& path) {
+    throw DataError(fmt::format("there is no {} \"{}\"", TypeName(kind), path));
+}
+
+}  // namespace nextstop::detail

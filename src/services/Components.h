@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nextstop {
+
+class TypeRegistry;
+
+void RegisterServicesComponents(TypeRegistry& types);
+
+}  // namespace nextstop

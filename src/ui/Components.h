@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nextstop {
+
+class TypeRegistry;
+
+void RegisterUiComponents(TypeRegistry& types);
+
+}  // namespace nextstop
