@@ -28,6 +28,8 @@ public:
     void Configure(const BodySettings& settings);
 
     const Pose& GetPose() const { return pose_; }
+    /// In its own frame.
+    Vec3 CenterOfMass() const { return centerOfMass_; }
     /// A kinematic body travels there during the next step; any other is simply there.
     void Move(const Pose& pose);
     /// Reads the result of a step.

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/math/Math.h"
+#include "platform/reflect/Description.h"
 
 namespace nextstop {
 
 /// How much grip a tyre has in one direction, as a share of the load on it.
 struct FrictionCurve {
+    static void Describe(Description<FrictionCurve>& d);
+
     float extremumSlip = 0.2f;     ///< The slip up to which the tyre keeps its peak grip.
     float extremumValue = 1;       ///< The peak grip.
     float asymptoteSlip = 0.6f;    ///< The slip from which the tyre slides freely.

@@ -9,6 +9,8 @@
 namespace nextstop {
 
 struct SuspensionSpring {
+    static void Describe(Description<SuspensionSpring>& d);
+
     float spring = 35000;  ///< N/m, slack at full extension.
     float damper = 4500;   ///< N s/m
 };
