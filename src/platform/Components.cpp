@@ -1,5 +1,7 @@
 #include "platform/Components.h"
 
+#include "platform/physics/colliders/CharacterController.h"
+#include "platform/physics/wheel/WheelCollider.h"
 #include "platform/scene/Component.h"
 #include "platform/store/Settings.h"
 
@@ -11,6 +13,12 @@ void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
     // canvas
 
     // physics
+    types.Add<BoxCollider>();
+    types.Add<CapsuleCollider>();
+    types.Add<CharacterController>();
+    types.Add<RigidBody>();
+    types.Add<SphereCollider>();
+    types.Add<WheelCollider>();
 
     // render
 }

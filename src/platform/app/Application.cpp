@@ -93,10 +93,12 @@ void Application::Advance(bool draw) {
     RunPhase(Phase::Transfers);
     world.RunFirstFrames();
     while (Clock::BeginPhysicsStep()) {
+        RunPhase(Phase::BeforePhysics);
         world.Run(Tick::PhysicsStep);
         RunPhase(Phase::Physics);
         scheduler.ResumeAfterPhysicsStep();
     }
+    RunPhase(Phase::AfterPhysics);
     world.Run(Tick::Frame);
     scheduler.RunDue();
     RunPhase(Phase::Tweens);

@@ -9,7 +9,9 @@ namespace nextstop {
 enum class Phase {
     Input,
     Transfers,
-    Physics,  ///< Once for each physics step that is due, after the components' OnPhysicsStep.
+    BeforePhysics,  ///< Once for each physics step that is due, before the components' OnPhysicsStep.
+    Physics,        ///< The same, after it.
+    AfterPhysics,   ///< Once a frame, whether or not a step was due.
     Tweens,
     Animation,
     Layout,  ///< After the components' OnAfterFrame, whether or not the frame is drawn.

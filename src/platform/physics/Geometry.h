@@ -27,8 +27,8 @@ class TriangleTree;
 /// Triangles to collide with. Colliders that share one also share its search tree.
 struct CollisionMesh {
     std::vector<Vec3> positions;
-    std::vector<Vec2> textureCoords;     ///< One per position, or none.
-    std::vector<std::uint32_t> indices;  ///< Three per triangle.
+    std::vector<Vec2> textureCoords;             ///< One per position, or none.
+    std::vector<std::uint32_t> indices;          ///< Three per triangle.
     std::shared_ptr<bullet::TriangleTree> tree;  ///< Built on first use.
 };
 

@@ -13,7 +13,8 @@ constexpr float kLeastMass = 1e-3f;
 
 }  // namespace
 
-Body::Body(Simulation& simulation, const Pose& pose) : simulation_(simulation), pose_(pose), body_(1, nullptr, &shape_) {
+Body::Body(Simulation& simulation, const Pose& pose)
+    : simulation_(simulation), pose_(pose), body_(1, nullptr, &shape_) {
     body_.setUserPointer(this);
     body_.setFlags(BT_DISABLE_WORLD_GRAVITY);  // Forces, gravity too, are applied before the wheels are solved.
     body_.setSleepingThresholds(kSleepSpeed, kSleepSpeed);

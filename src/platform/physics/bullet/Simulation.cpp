@@ -58,7 +58,8 @@ std::vector<Touch> Simulation::Touches() const {
             if (point.getDistance() > kTouchDistance && point.getAppliedImpulse() <= 0) continue;
             Fixture* a = FixtureAt(*manifold.getBody0(), point.m_index0);
             Fixture* b = FixtureAt(*manifold.getBody1(), point.m_index1);
-            if (a && b) touches.push_back({a, b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
+            if (a && b)
+                touches.push_back({a, b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
         }
     }
     return touches;

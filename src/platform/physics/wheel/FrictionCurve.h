@@ -16,7 +16,8 @@ struct FrictionCurve {
 
     /// Slip only sets the limit: a curve that fell to zero with the slip could not hold a vehicle at rest.
     float Grip(float slip) const {
-        return stiffness * Lerp(extremumValue, asymptoteValue, InverseLerp(extremumSlip, asymptoteSlip, std::abs(slip)));
+        return stiffness *
+               Lerp(extremumValue, asymptoteValue, InverseLerp(extremumSlip, asymptoteSlip, std::abs(slip)));
     }
 };
 

@@ -54,7 +54,8 @@ float WheelCollider::Rpm() const {
 std::optional<WheelHit> WheelCollider::GroundHit() const {
     const auto& contact = wheel_.Contact();
     if (!contact) return std::nullopt;
-    return WheelHit{ground_, contact->point, contact->normal, wheel_.Load(), wheel_.ForwardSlip(), wheel_.SidewaysSlip()};
+    return WheelHit{ground_,       contact->point,       contact->normal,
+                    wheel_.Load(), wheel_.ForwardSlip(), wheel_.SidewaysSlip()};
 }
 
 Pose WheelCollider::WorldPose() const {
