@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/Samples.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+namespace nextstop {
+
+/// One sound as it should be heard at this moment.
+struct Voice {
+    /// Tells a voice that goes on from one that starts.
+    uint64_t id = 0;
+    std::shared_ptr<const Samples> samples;
+    /// Where a voice that starts is picked up, in seconds.
+    float time = 0;
+    float gain = 1;
+    float pitch = 1;
+    /// -1 is left and 1 is right. Stereo samples ignore it.
+    float pan = 0;
+    bool loop = false;
+};
+
+/// The sound output, on OpenAL. It decides nothing: each frame it is told all that should be heard.
+class Mixer {
+public:
+    enum class Output { Speakers, Loopback };
+    static constexpr int kLoopbackRate = 44100;
+
+    /// Null when there is no such device.
+    static std::unique_ptr<Mixer> Open(Output output);
+    Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+    Mixer(const Mixer&) = delete;
+    ~Mixer();
+
+    /// Starts the voices that are new, adjusts those that go on and stops all others.
+    void Play(const std::vector<Voice>& voices);
+    /// Loopback only: mixes the next frames, left and right interleaved.
+    std::vector<float> Render(int frames);
+
+private:
+    struct Buffer {
+        std::shared_ptr<const Samples> samples;
+        unsigned name = 0;
+    };
+
+    void Start(const Voice& voice);
+    unsigned BufferOf(const std::shared_ptr<const Samples>& samples);
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::map<uint64_t, unsigned> sources_;
+    std::vector<Buffer> buffers_;
+};
+
+}  // namespace nextstop

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace nextstop {
+
+struct HttpRequest {
+    /// http or https.
+    std::string url;
+    /// Posted as JSON; without it the request is a GET.
+    std::optional<std::string> body;
+    size_t maxReplyBytes = 64 << 20;
+    /// Lets `url` be a file:// address. Never set it for an address that came from outside.
+    bool allowFile = false;
+};
+
+/// A request that is out. Letting go of it cancels the request.
+struct HttpTransfer {
+    bool done = false;
+    /// Empty on success. For a status of 400 and up it is "HTTP " and the number, and `body` is the server's text.
+    std::string error;
+    std::string body;
+};
+
+struct HttpSettings {
+    /// A certificate to trust besides the system's.
+    std::filesystem::path caFile;
+    /// How long a server may take to connect, or stay silent; in seconds of wall time, as is the next.
+    int stallTimeout = 8;
+    int totalTimeout = 120;
+};
+
+/// Runs transfers on a thread of its own, since even reading the trusted certificates takes several frames.
+class HttpClient {
+public:
+    explicit HttpClient(HttpSettings settings);
+    ~HttpClient();
+
+    std::shared_ptr<const HttpTransfer> Send(HttpRequest request);
+    /// Hands the finished transfers their results. A transfer changes nowhere else.
+    void Deliver();
+    /// Whether a transfer that somebody still holds is not done.
+    bool IsBusy() const;
+
+private:
+    class Job;
+    struct Pending {
+        std::weak_ptr<HttpTransfer> transfer;
+        std::shared_ptr<Job> job;
+    };
+
+    void Work(const std::stop_token& stop);
+
+    HttpSettings settings_;
+    std::unique_ptr<void, void (*)(void*)> multi_;
+    std::vector<Pending> pending_;
+    std::mutex mutex_;
+    /// Sent but not yet taken up by the worker; guarded by `mutex_`.
+    std::vector<std::shared_ptr<Job>> queued_;
+    std::jthread worker_;
+};
+
+/// The file:// address of a path, escaped.
+std::string FileUrl(const std::filesystem::path& path);
+/// What stands before the first ":", in lower case; empty when there is no colon.
+std::string UrlScheme(std::string_view url);
+
+}  // namespace nextstop
