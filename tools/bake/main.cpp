@@ -3,6 +3,7 @@
 #include "bake/Bakery.h"
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
+#include "bake/promo/PromoJobs.h"
 #include "bake/sound/SoundJobs.h"
 
 namespace {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     bake::Bakery bakery(argv[1], argv[2]);
     AddDataJobs(bakery);
     bake::AddSoundJobs(bakery);
+    bake::AddPromoJobs(bakery);
     bake::AddArtJobs(bakery);
     bake::AddFontJobs(bakery);
     bake::AddBusJobs(bakery);

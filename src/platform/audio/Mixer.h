@@ -1,14 +1,14 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/Samples.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
+// Private to platform/audio/: it shows OpenAL's types.
 namespace nextstop {
 
 /// One sound as it should be heard at this moment.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/store/PreferenceTable.h"
 
 namespace nextstop {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nextstop::Ostrana {
+
+/// What the server digests to check a request: the text without its blanks, with its UTF-16 code units sorted, in
+/// UTF-8 again.
+std::string SortedForSigning(std::string_view text);
+
+}  // namespace nextstop::Ostrana
