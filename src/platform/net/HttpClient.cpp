@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/reflect/Text.h"
+
 namespace nextstop {
 
 /// The worker's side of a transfer. The main thread reads `result` only once `finished` is set.
@@ -83,7 +85,7 @@ HttpClient::~HttpClient() {
     curl_multi_wakeup(multi_.get());
 }
 
-std::shared_ptr<const HttpTransfer> HttpClient::Send(HttpRequest request) {
+std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
     const auto transfer = std::make_shared<HttpTransfer>();
     pending_.push_back({transfer, std::make_shared<Job>(std::move(request), settings_)});
     const std::scoped_lock lock(mutex_);
@@ -144,9 +146,7 @@ std::string FileUrl(const std::filesystem::path& path) {
 
 std::string UrlScheme(std::string_view url) {
     const size_t colon = url.find(':');
-    std::string scheme(url.substr(0, colon == url.npos ? 0 : colon));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme;
+    return ToLower(std::string(url.substr(0, colon == url.npos ? 0 : colon)));
 }
 
 }  // namespace nextstop

@@ -43,7 +43,7 @@ public:
     explicit HttpClient(HttpSettings settings);
     ~HttpClient();
 
-    std::shared_ptr<const HttpTransfer> Send(HttpRequest request);
+    std::shared_ptr<HttpTransfer> Send(HttpRequest request);
     /// Hands the finished transfers their results. A transfer changes nowhere else.
     void Deliver();
     /// Whether a transfer that somebody still holds is not done.

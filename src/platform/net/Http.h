@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+#include "platform/scene/Routine.h"
+
+/// The application's HTTP client. Its settings are `promotion.caFile` and `http.stallTimeout`.
+namespace nextstop::Http {
+
+/// Waits for the reply and leaves it in `result`, which belongs to the awaiting routine. Stopping that routine cancels
+/// the request.
+Routine Fetch(HttpRequest request, HttpTransfer& result);
+bool IsBusy();
+
+}  // namespace nextstop::Http
