@@ -5,6 +5,7 @@
 // The commands, a file for each group.
 namespace nextstop::playtest {
 
+void AddHostCommands(Commands& commands);
 void AddWorldCommands(Commands& commands);
 
 }  // namespace nextstop::playtest
