@@ -19,7 +19,8 @@ Certificate::Certificate()
     X509_set_pubkey(Get(), Key());
 
     X509_NAME* name = X509_get_subject_name(Get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
     X509_set_issuer_name(Get(), name);
     const std::unique_ptr<X509_EXTENSION, void (*)(X509_EXTENSION*)> hosts(
         X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"), X509_EXTENSION_free);

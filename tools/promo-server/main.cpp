@@ -61,7 +61,8 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "The port; any free one by default")->check(CLI::Range(0, 65535));
     app.add_option("--page-size", options.pageSize, "Games in a page of the further games")->check(CLI::Range(1, 1000));
     app.add_flag("!--disabled", options.promotionEnabled, "Tell the game not to promote");
-    app.add_option("--fault", faults, "An endpoint's path or /media, and one of:" + faultNames)->allow_extra_args(false);
+    app.add_option("--fault", faults, "An endpoint's path or /media, and one of:" + faultNames)
+        ->allow_extra_args(false);
     app.add_option("command", command, "After --, a game to run against the server, which ends with it");
     CLI11_PARSE(app, argc, argv);
 
@@ -73,7 +74,8 @@ int main(int argc, char** argv) try {
     }
 
     std::vector<std::string> settings;
-    for (const auto& [key, value] : server.GameSettings()) settings.insert(settings.end(), {"--set", key + "=" + value});
+    for (const auto& [key, value] : server.GameSettings())
+        settings.insert(settings.end(), {"--set", key + "=" + value});
     if (!command.empty()) {
         command.insert(command.begin() + 1, settings.begin(), settings.end());
         return Run(command, signals);

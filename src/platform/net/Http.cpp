@@ -7,8 +7,9 @@ namespace nextstop::Http {
 namespace {
 
 struct Transfers : System {
-    HttpClient client{{.caFile = Settings::Text("promotion.caFile"),
-                       .stallTimeout = std::max(1, Settings::Integer("http.stallTimeout", HttpSettings().stallTimeout))}};
+    HttpClient client{
+        {.caFile = Settings::Text("promotion.caFile"),
+         .stallTimeout = std::max(1, Settings::Integer("http.stallTimeout", HttpSettings().stallTimeout))}};
 
     void Run(Phase phase) override {
         if (phase == Phase::Transfers) client.Deliver();

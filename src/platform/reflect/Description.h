@@ -154,8 +154,10 @@ private:
     Description& AddMethod(const char* name, Function function, detail::Parameters<Args...>) {
         const auto call = [function](void* self, [[maybe_unused]] std::span<const Value> arguments,
                                      [[maybe_unused]] const Resolver& resolver) {
-            [[maybe_unused]] size_t next = 0;
-            std::tuple<detail::Held<Args>...> held{FromValue<detail::Held<Args>>(arguments[next++], resolver)...};
+            [[maybe_unused]] auto next = [&, index = size_t{0}]() mutable -> const Value& {
+                return arguments[index++];
+            };
+            std::tuple<detail::Held<Args>...> held{FromValue<detail::Held<Args>>(next(), resolver)...};
             const auto invoke = [&](detail::Held<Args>&... each) -> decltype(auto) {
                 return detail::Invoke(function, Self(self), detail::Pass<Args>(each)...);
             };

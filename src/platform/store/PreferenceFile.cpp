@@ -67,7 +67,8 @@ void PreferenceFile::Load() {
     if (!saved.empty() && !changed_.empty()) {
         const fs::path copy = UnusedName("earlier");
         fs::copy_file(file_, copy);
-        report_(fmt::format("The save {} can be read again; a copy of it is kept as {}", file_.string(), copy.string()));
+        report_(
+            fmt::format("The save {} can be read again; a copy of it is kept as {}", file_.string(), copy.string()));
     }
     values_.merge(saved);
     loaded_ = true;

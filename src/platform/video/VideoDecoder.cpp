@@ -27,7 +27,8 @@ public:
         Bitmap bitmap = Bitmap::Filled(size, {0, 0, 0, 1});
         if (!scaler_ || sws_scale_frame(scaler_.get(), rgba.get(), &frame) < 0) return bitmap;
         for (int y = 0; y < size.y; ++y) {
-            std::copy_n(reinterpret_cast<const Rgba8*>(rgba->data[0] + y * rgba->linesize[0]), size.x, &bitmap.At(0, y));
+            std::copy_n(reinterpret_cast<const Rgba8*>(rgba->data[0] + y * rgba->linesize[0]), size.x,
+                        &bitmap.At(0, y));
         }
         return bitmap;
     }

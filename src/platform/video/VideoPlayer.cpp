@@ -35,7 +35,8 @@ void VideoPlayer::SetUrl(std::string url) {
 void VideoPlayer::Prepare() {
     constexpr std::string_view kScheme = "file://";
     if (decoder_ || !IsRunning() || !url_.starts_with(kScheme)) return;
-    decoder_ = std::make_shared<VideoDecoder>(url_.substr(kScheme.size()), Application::Current().GetOptions().headless);
+    decoder_ =
+        std::make_shared<VideoDecoder>(url_.substr(kScheme.size()), Application::Current().GetOptions().headless);
 }
 
 void VideoPlayer::Play() {

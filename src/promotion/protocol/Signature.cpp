@@ -23,7 +23,8 @@ std::u16string ToUtf16(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t code = lead & (0x7F >> length);
         int read = 1;
-        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) code = code << 6 | (text[i++] & 0x3F);
+        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
+            code = code << 6 | (text[i++] & 0x3F);
         if (length == 1 || read < length || code > 0x10FFFF) code = kReplacement;
         if (code > 0xFFFF) {
             units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
@@ -52,7 +53,8 @@ std::string SortedForSigning(std::string_view text) {
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t code = units[i];
         // The sort parts the halves of a pair, but leaves the last high half next to the first low one.
-        if (IsHighHalf(code) && IsLowHalf(units[i + 1])) code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+        if (IsHighHalf(code) && IsLowHalf(units[i + 1]))
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
         AppendUtf8(sorted, IsHighHalf(code) || IsLowHalf(code) ? kReplacement : code);
     }
     return sorted;

@@ -34,7 +34,9 @@ void CloseFile(AVFormatContext* file) {
 class Encoder {
 public:
     Encoder(AVFormatContext& file, AVCodecID id, const std::function<void(AVCodecContext&)>& configure)
-        : file_(file), stream_(avformat_new_stream(&file, nullptr)), codec_(avcodec_alloc_context3(avcodec_find_encoder(id))) {
+        : file_(file),
+          stream_(avformat_new_stream(&file, nullptr)),
+          codec_(avcodec_alloc_context3(avcodec_find_encoder(id))) {
         configure(*codec_);
         codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         Check(avcodec_open2(codec_.get(), nullptr, nullptr) >= 0);
