@@ -1,9 +1,19 @@
 #include "platform/Components.h"
 
-#include "platform/physics/colliders/CharacterController.h"
-#include "platform/physics/wheel/WheelCollider.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/EventSounds.h"
+#include "platform/physics/colliders/CharacterController.h"
+#include "platform/physics/wheel/WheelCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sky.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/effects/Flare.h"
+#include "platform/render/effects/GroundShadow.h"
+#include "platform/render/effects/LightProjector.h"
+#include "platform/render/effects/ParticleSystem.h"
+#include "platform/render/effects/SkidTrail.h"
 #include "platform/scene/Component.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
@@ -30,6 +40,16 @@ void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
     types.Add<WheelCollider>();
 
     // render
+    types.Add<Camera>();
+    types.Add<Light>();
+    types.Add<MeshRenderer>();
+    types.Add<Sky>();
+    types.Add<SpriteRenderer>();
+    types.Add<Flare>();
+    types.Add<GroundShadow>();
+    types.Add<LightProjector>();
+    types.Add<ParticleSystem>();
+    types.Add<SkidTrail>();
 }
 
 void StartPlatformServices() {

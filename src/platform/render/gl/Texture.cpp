@@ -2,24 +2,22 @@
 
 #include <GLES3/gl3.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "platform/reflect/Codec.h"
+#include "platform/reflect/Json.h"
+#include "platform/resources/Content.h"
 
 namespace nextstop {
 namespace {
 
-TextureSettings ReadSettings(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    try {
-        const auto json = nlohmann::json::parse(in);
-        const auto border = json.value("border", std::array<float, 4>{});
-        return {.repeat = json.value("repeat", false),
-                .scale = json.value("scale", 1.0f),
-                .border = {border[0], border[1], border[2], border[3]}};
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+TextureSettings ReadSettings(const std::string& path) {
+    const auto file = Content::Find("art", path, ".json");
+    if (!file) return {};
+    return ReadingAt(file->string(), [&] {
+        const Value settings = ParseJson(ReadFile(*file));
+        return TextureSettings{.repeat = settings["repeat"].AsFlag(),
+                               .scale = FromValue<float>(settings["scale"]),
+                               .border = FromValue<Vec4>(settings["border"])};
+    });
 }
 
 }  // namespace
@@ -28,9 +26,9 @@ Texture::Texture(Bitmap bitmap, TextureSettings settings) : bitmap_(std::move(bi
 
 Texture::Texture(Pixels size) : bitmap_{size, {}}, settings_{.mipmaps = false} {}
 
-std::shared_ptr<Texture> Texture::Read(const std::filesystem::path& file) {
-    return std::make_shared<Texture>(Bitmap::Read(file),
-                                     ReadSettings(std::filesystem::path(file).replace_extension(".json")));
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    const auto file = Content::Find("art", path, ".png");
+    return file ? std::make_shared<Texture>(Bitmap::Read(*file), ReadSettings(path)) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/Bitmap.h"
+#include "platform/resources/Resources.h"
 
 namespace nextstop {
 
@@ -15,14 +16,14 @@ struct TextureSettings {
 
 /// A picture for drawing, in the world or on a canvas. It goes to GL when it is first bound.
 /// (0, 0) is its top left corner, except where IsBottomUp().
-class Texture {
+class Texture : public Resource {
 public:
     explicit Texture(Bitmap bitmap, TextureSettings settings = {});
     /// Storage with no pixels of its own, for a RenderTarget to draw into.
     explicit Texture(Pixels size);
 
-    /// Reads a picture and, where there is one, the settings file beside it. Throws when either is damaged.
-    static std::shared_ptr<Texture> Read(const std::filesystem::path& file);
+    /// A picture under art/, with the settings in the file beside it.
+    static std::shared_ptr<Texture> Load(const std::string& path);
     /// Null when the bytes are not a PNG or a JPEG.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 

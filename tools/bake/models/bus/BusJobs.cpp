@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusParts.h"
+#include "bake/models/bus/BusTemplate.h"
 #include "bake/models/bus/Livery.h"
 #include "bake/models/bus/Wheels.h"
 
@@ -27,6 +30,12 @@ Model BusModel(const BusDesign& bus) {
     return model;
 }
 
+void AddTemplate(Bakery& bakery, const std::string& name, std::string json) {
+    bakery.Add({"templates/" + name + ".json", {bakery.Recipe(kCode)}, [json = std::move(json)](const Path& file) {
+                    std::ofstream(file) << json << '\n';
+                }});
+}
+
 void AddItemJobs(Bakery& bakery, int busIndex, int item) {
     const BusDesign& bus = BusDesigns()[busIndex];
     const auto key = [&](const char* kind) { return fmt::format("{}_{}{}", bus.key, kind, item + 1); };
@@ -37,8 +46,11 @@ void AddItemJobs(Bakery& bakery, int busIndex, int item) {
     art("CarTex/" + key("Wheel"), [=] { return WheelPicture(wheel, false); });
     art("Icon/" + key("Wheel"), [=] { return WheelPicture(wheel, true); });
     art("Icon/" + key("Borad"), [=] { return BoardIcon(bus, item); });
-    if (bus.wheelModels)
-        AddModel(bakery, "Wheel/" + key("Wheel"), kCode, [=] { return Model(ModelledWheel(wheel), "Bus/Wheel"); });
+    if (bus.wheelModels) {
+        const std::string name = "Wheel/" + key("Wheel");
+        AddModel(bakery, name, kCode, [=] { return Model(ModelledWheel(wheel), "Bus/Wheel"); });
+        AddTemplate(bakery, name, WheelTemplate(name));
+    }
 }
 
 }  // namespace
@@ -46,6 +58,7 @@ void AddItemJobs(Bakery& bakery, int busIndex, int item) {
 void AddBusJobs(Bakery& bakery) {
     for (int index = 0; const BusDesign& bus : BusDesigns()) {
         AddModel(bakery, "Bus/" + bus.key, kCode, [bus] { return BusModel(bus); });
+        AddTemplate(bakery, "BusModel/" + bus.key, BusTemplate(bus));
         for (int item = 0; item < kItemsOfAKind; ++item) AddItemJobs(bakery, index, item);
         ++index;
     }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/draw/DrawList.h"
+#include "platform/render/gl/Shader.h"
+
+namespace nextstop {
+
+/// Draws meshes. Its shader is compiled once for each mix of features in use, so that a surface pays only for its own.
+class SurfacePainter {
+public:
+    /// Call before the first mesh of each camera.
+    void Begin();
+    void Draw(const MeshDraw& draw, const DrawList& list);
+
+private:
+    struct Variant {
+        Shader shader;
+        bool knowsView = false;
+    };
+
+    const Shader& Use(unsigned features, const DrawList& list);
+
+    std::map<unsigned, Variant> variants_;
+};
+
+}  // namespace nextstop

@@ -1,0 +1,38 @@
+#include "platform/render/effects/LightProjector.h"
+
+#include "platform/render/draw/DrawList.h"
+#include "platform/render/effects/GroundPlane.h"
+
+namespace nextstop {
+
+void LightProjector::Describe(Description<LightProjector>& d) {
+    d.Base<Renderer>()
+        .Field("color", &LightProjector::color)
+        .Field("size", &LightProjector::size)
+        .Field("ahead", &LightProjector::ahead)
+        .Field("height", &LightProjector::height)
+        .Field("pattern", &LightProjector::pattern)
+        .Field("lamp", &LightProjector::lamp);
+}
+
+Bounds LightProjector::WorldBounds() const {
+    return Bounds::Around(transform().Position(), std::abs(ahead) + glm::length(size) / 2 + height);
+}
+
+void LightProjector::Submit(DrawList& list) const {
+    const Vec3 light = ToVec3(color) * color.a * (lamp ? lamp->Output() : Vec3(1));
+    if (light == Vec3(0)) return;
+
+    const Vec3 place = transform().Position();
+    const GroundPlane ground =
+        GroundPlane::Under(place, object(), height + 2).value_or(GroundPlane{place - kUp * height});
+    const Quat heading = AngleAxis(transform().Angles().y, kUp);
+    const Vec3 center = ground.At(place + heading * kForward * ahead);
+    const auto reach = [&](Vec3 direction, float length) {
+        return ground.At(center + heading * direction * length) - center;
+    };
+    list.BeginOnGround(pattern.get());
+    list.AddPicture(center, reach(kRight, size.x / 2), reach(kForward, size.y / 2), Added(light));
+}
+
+}  // namespace nextstop
