@@ -14,6 +14,8 @@
 #include "platform/render/effects/LightProjector.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/effects/SkidTrail.h"
+#include "platform/canvas/CanvasComponents.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Component.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
@@ -30,6 +32,7 @@ void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
     types.Add<VideoPlayer>();
 
     // canvas
+    RegisterCanvasComponents(types);
 
     // physics
     types.Add<BoxCollider>();
@@ -55,6 +58,7 @@ void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
 void StartPlatformServices() {
     Settings::Open();
     Preferences::Open();
+    State<Device>();
 }
 
 }  // namespace nextstop

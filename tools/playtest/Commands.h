@@ -7,5 +7,6 @@ namespace nextstop::playtest {
 
 void AddHostCommands(Commands& commands);
 void AddWorldCommands(Commands& commands);
+void AddScreenCommands(Commands& commands);
 
 }  // namespace nextstop::playtest

@@ -23,6 +23,7 @@ Driver::Driver(Options options, std::optional<std::string> firstScene)
       game_(Headless(std::move(options))) {
     AddHostCommands(commands_);
     AddWorldCommands(commands_);
+    AddScreenCommands(commands_);
 }
 
 Value Driver::Run(const Value& command) {

@@ -3,7 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <fstream>
+#include "platform/reflect/Value.h"
+#include "platform/resources/Content.h"
 
 namespace nextstop {
 namespace {
@@ -43,13 +44,8 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 Bitmap Bitmap::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    try {
-        if (!in) throw std::runtime_error("cannot be read");
-        return Decode(std::string(std::istreambuf_iterator<char>(in), {}));
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+    const std::string bytes = ReadFile(file);
+    return ReadingAt(file.string(), [&] { return Decode(bytes); });
 }
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {

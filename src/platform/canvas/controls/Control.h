@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/canvas/Appearance.h"
+#include "platform/canvas/Pointer.h"
+#include "platform/scene/Event.h"
+
+namespace nextstop {
+
+/// Something the player operates. It darkens and dips while it is held, and is dimmed while it is not interactable.
+/// The dip is drawn only: it leaves the transform to tweens.
+class Control : public Component, public PointerHandler, public AppearanceModifier {
+public:
+    static void Describe(Description<Control>& d);
+
+    bool interactable = true;
+    /// Its size and its tint while it is held.
+    float pressedScale = 1;
+    Color pressedTint;
+    Color disabledTint{0.62f, 0.64f, 0.7f};
+
+    /// Running, interactable, and under no canvas group that is not.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed_; }
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
+    void Modify(Appearance& appearance) const override;
+
+private:
+    /// 1 while held; it swings back through 0 after the release.
+    float PressDepth() const;
+
+    bool pressed_ = false;
+    double releasedAt_ = -1e9;  ///< real time
+};
+
+}  // namespace nextstop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/canvas/paint/DrawList.h"
+
+namespace nextstop {
+
+/// Draws shapes given in one object's own space.
+struct Brush {
+    DrawList& list;
+    Mat4 toScreen{1};
+    Clip clip;
+    /// Multiplies every colour: the fades of the canvas groups and the shade of the control above.
+    Color tint;
+
+    /// The whole of a texture, upright. Texture coordinates here are those at a rectangle's two corners.
+    static Rect WholeOf(const Texture* texture);
+
+    void Quad(const Texture* texture, Rect rect, Rect uv, Color color) const;
+    /// A part of that quad: a fan whose corners are shares of the rectangle, (0, 0) being its lower left.
+    void Fan(const Texture* texture, Rect rect, Rect uv, Color color, std::span<const Vec2> shares) const;
+    /// Stretches the middle of a texture and keeps its borders, which are drawn `borderScale` times their size.
+    void Sliced(const Texture& texture, Rect rect, Color color, float borderScale) const;
+};
+
+}  // namespace nextstop
