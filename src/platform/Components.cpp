@@ -16,6 +16,8 @@
 #include "platform/render/effects/SkidTrail.h"
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/device/Device.h"
+#include "platform/physics/colliders/CharacterController.h"
+#include "platform/physics/wheel/WheelCollider.h"
 #include "platform/scene/Component.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
