@@ -1,11 +1,18 @@
 #include "core/Components.h"
 
-#include "platform/scene/Component.h"
+#include "core/data/Main.h"
+#include "core/time/TimeFreezer.h"
+#include "core/time/TimeManager.h"
 
 namespace nextstop {
 
-void RegisterCoreComponents([[maybe_unused]] TypeRegistry& types) {
-    // By folder.
+void RegisterCoreComponents(TypeRegistry& types) {
+    // data
+    types.Add<Main>();
+
+    // time
+    types.Add<TimeManager>();
+    types.Add<TimeFreezer>();
 }
 
 }  // namespace nextstop

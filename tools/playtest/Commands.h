@@ -6,6 +6,7 @@
 namespace nextstop::playtest {
 
 void AddHostCommands(Commands& commands);
+void AddRecordCommands(Commands& commands);
 void AddWorldCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
 

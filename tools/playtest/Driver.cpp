@@ -22,6 +22,7 @@ Driver::Driver(Options options, std::optional<std::string> firstScene)
       firstScene_(std::move(firstScene)),
       game_(Headless(std::move(options))) {
     AddHostCommands(commands_);
+    AddRecordCommands(commands_);
     AddWorldCommands(commands_);
     AddScreenCommands(commands_);
 }

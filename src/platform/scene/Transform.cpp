@@ -80,6 +80,11 @@ void Transform::SetAnchoredPosition(Vec2 position) {
     SetAnchors(anchors);
 }
 
+void Transform::SetAnchoredPosition3D(Vec3 position) {
+    SetLocalPosition({Vec2(LocalPosition()), position.z});
+    SetAnchoredPosition(position);
+}
+
 void Transform::SetSizeDelta(Vec2 sizeDelta) {
     Anchors anchors = GetAnchors();
     anchors.sizeDelta = sizeDelta;

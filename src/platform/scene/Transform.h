@@ -76,6 +76,9 @@ public:
     void SetAnchors(const Anchors& anchors);
     Vec2 AnchoredPosition() const { return GetAnchors().position; }
     void SetAnchoredPosition(Vec2 position);
+    /// With the local Z.
+    Vec3 AnchoredPosition3D() const { return {AnchoredPosition(), position_.z}; }
+    void SetAnchoredPosition3D(Vec3 position);
     Vec2 SizeDelta() const { return GetAnchors().sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const { return Fresh().size; }

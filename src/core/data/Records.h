@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/data/Properties.h"
+
+// The six schemas of content/data/game_data.json. Look them up through GameDataExtensions.
+namespace nextstop {
+
+/// The ways to unlock something. An UnlockType offers each way whose name its key holds.
+enum class UnlockTypeKeys { None, Coin, WatchAd, CoinAndWatchAd, Gift };
+BOOST_DESCRIBE_ENUM(UnlockTypeKeys, None, Coin, WatchAd, CoinAndWatchAd, Gift)
+
+struct UnlockType : IPropertyTypeName {};
+
+/// A bus's paint, wheels or board.
+struct Item : IPropertyIsunlcok, IPropertyMoney, IPropertyResouce, IPropertyIcon, IPropertyPaintcolor {};
+
+// clang-format off
+/// The ways to unlock it.
+struct IPropertyUnlockType : virtual DataRecord { Saved<std::shared_ptr<UnlockType>> unlockType{*this, "unlockType"}; };
+struct IPropertyNowpaint : virtual DataRecord { Saved<std::shared_ptr<Item>> nowpaint{*this, "nowpaint"}; };
+struct IPropertyNowwheel : virtual DataRecord { Saved<std::shared_ptr<Item>> nowwheel{*this, "nowwheel"}; };
+// clang-format on
+
+/// The player. Main holds the one record that everything shares.
+struct UserData : IPropertyMoney, IPropertyNowlevel, IPropertyNowcar, IPropertyNowScene {};
+
+/// A bus.
+struct Car : IPropertyIsunlcok,
+             IPropertyUnlockType,
+             IPropertyMoney,
+             IPropertySpeed,
+             IPropertyHandl,
+             IPropertyNowLevel,
+             IPropertyNowpaint,
+             IPropertyNowwheel,
+             IPropertyToshow,
+             IPropertySpeedAdd,
+             IPropertyHandlAdd,
+             IPropertyUpDateMoney {
+    using Items = std::vector<std::shared_ptr<Item>>;
+
+    Saved<Items> paint_list{*this, "paint_list"};
+    Saved<Items> wheel_list{*this, "wheel_list"};
+    Saved<Items> borad_list{*this, "borad_list"};
+};
+
+struct LevelData : IPropertyIsunlcok,
+                   IPropertyBelongscene,
+                   IPropertyTime,
+                   IPropertyG3st,
+                   IPropertyG2st,
+                   IPropertyNowStars,
+                   IPropertyMoney {};
+
+/// A map.
+struct SceneData : IPropertyIsunlcok,
+                   IPropertyUnlockType,
+                   IPropertyMoney,
+                   IPropertyViewImage,
+                   IPropertyRoadTexture,
+                   IPropertyCliffTexture,
+                   IPropertyGroundTexture,
+                   IPropertyTwoTexture,
+                   IPropertyBottomTexture,
+                   IPropertyItemSkin,
+                   IPropertyLight,
+                   IPropertyInfo,
+                   IPropertySceneShowName {};
+
+}  // namespace nextstop

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/data/DataRecord.h"
+
+namespace nextstop {
+
+/// Coin sums stop at the ends of the range instead of wrapping around.
+constexpr int Saturate(int64_t sum) {
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+namespace detail {
+
+// The preference encodings. A saved value of another kind leaves `value` alone.
+void Load(const std::string& key, int& value);
+void Load(const std::string& key, float& value);
+void Load(const std::string& key, bool& value);
+void Load(const std::string& key, std::string& value);
+void Save(const std::string& key, int value);
+void Save(const std::string& key, float value);
+void Save(const std::string& key, bool value);
+void Save(const std::string& key, const std::string& value);
+/// The saved item key, when there is one and it names an item of that schema.
+std::optional<std::string> LoadItemKey(const std::string& key, const std::string& schema);
+
+template <std::derived_from<DataRecord> T>
+void Load(const std::string& key, std::shared_ptr<T>& record) {
+    const auto saved = LoadItemKey(key, TypeName(typeid(T)));
+    if (saved && (!record || record->Key != *saved)) record = FromValue<std::shared_ptr<T>>(*saved);
+}
+
+template <std::derived_from<DataRecord> T>
+void Save(const std::string& key, const std::shared_ptr<T>& record) {
+    Save(key, record ? record->Key : "");
+}
+
+}  // namespace detail
+
+/// A record field that reads like a T and saves itself at once when assigned a different value. Colours and lists are
+/// never saved.
+template <class T>
+class Saved : public RecordField {
+public:
+    using RecordField::RecordField;
+    virtual ~Saved() = default;
+
+    const T& Get() const { return value_; }
+    operator const T&() const { return value_; }
+    /// For references: `car.nowpaint->resouce`.
+    const T& operator->() const { return value_; }
+
+    Saved& operator=(const T& value) {
+        if (value == value_) return *this;
+        value_ = value;
+        if constexpr (requires { detail::Save(std::string(), value); }) {
+            if (CanSave()) detail::Save(PreferenceKey(), value_);
+        }
+        return *this;
+    }
+    Saved& operator+=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} + amount); }
+    Saved& operator-=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} - amount); }
+
+protected:
+    T value_{};
+
+private:
+    void ReadDefault(const Value& value) override { value_ = FromValue<T>(value); }
+    void ReadSaved() override {
+        if constexpr (requires { detail::Load(std::string(), value_); }) detail::Load(PreferenceKey(), value_);
+    }
+    Value Write() const override { return ToValue(value_); }
+};
+
+/// A text that holds the key of an item of one schema. A saved key that names none is ignored.
+class SavedItemKey : public Saved<std::string> {
+public:
+    SavedItemKey(DataRecord& record, const char* name, const char* schema) : Saved(record, name), schema_(schema) {}
+    using Saved::operator=;
+
+private:
+    void ReadSaved() override { value_ = detail::LoadItemKey(PreferenceKey(), schema_).value_or(value_); }
+
+    const char* schema_;
+};
+
+}  // namespace nextstop

@@ -1,0 +1,47 @@
+#include "core/util/CorvialMethod.h"
+
+#include "platform/reflect/Text.h"
+
+namespace nextstop::CorvialMethod {
+namespace {
+
+bool CheckTypeName(const std::string& typeName) {
+    if (typeName.empty()) Log::Error("{}is NUll", typeName);
+    return !typeName.empty();
+}
+
+}  // namespace
+
+bool NameComesBefore(const std::string& a, const std::string& b) {
+    const auto order = ToLower(a) <=> ToLower(b);
+    return order != 0 ? order < 0 : a > b;
+}
+
+std::vector<Ref<Component>> GetComponentsInChildren(const Object& root, const std::string& typeName,
+                                                    bool includeInactive) {
+    std::vector<Ref<Component>> found;
+    if (!CheckTypeName(typeName)) return found;
+    root.Search(includeInactive ? Inactive::Include : Inactive::Skip, [&](Object& object) {
+        if (Component* component = object.Get(typeName)) found.emplace_back(component);
+        return false;
+    });
+    return found;
+}
+
+Component* GetComponentInChildren(const Object& root, const std::string& targetTypeName, bool includeInactive) {
+    if (!includeInactive && !root.IsActive()) return nullptr;
+    const std::vector<Ref<Component>> all = GetComponentsInChildren(root, targetTypeName, includeInactive);
+    return all.empty() ? nullptr : all.front().Get();
+}
+
+std::string ToSeparatedNumber(std::string targetString, int targetSeparatedCount,
+                              std::string_view targetSeparatedString) {
+    if (targetSeparatedCount <= 0) return targetString;
+    const auto end = static_cast<int>(std::min(targetString.rfind('.'), targetString.size()));
+    for (int at = end - targetSeparatedCount; at > 0; at -= targetSeparatedCount) {
+        targetString.insert(at, targetSeparatedString);
+    }
+    return targetString;
+}
+
+}  // namespace nextstop::CorvialMethod

@@ -1,0 +1,75 @@
+#include "core/data/Main.h"
+#include "platform/store/Preferences.h"
+#include "support/GameTest.h"
+
+namespace nextstop {
+namespace {
+
+using namespace GameDataExtensions;
+using SavedRecords = GameTest;
+
+TEST_F(SavedRecords, ChangesAreSavedUnderTheirKeysAndSurviveARestart) {
+    Player().money = Player().money.Get();
+    EXPECT_TRUE(Do("pref", "UserData_money").IsNull());
+
+    const auto car = TryGetCustom<Car>("car2"), earlier = TryGetCustom<Car>("car2");
+    const auto paint = car->paint_list.Get()[3];
+    paint->isunlcok = true;
+    car->nowpaint = paint;
+    Player().money = 1234;
+    EXPECT_EQ(earlier->nowpaint->Key, "car2_Paint1");
+
+    Restart();
+    EXPECT_EQ(Do("pref", "car2_nowpaint"), "car2_Paint4");
+    EXPECT_EQ(Do("pref", "car2_Paint4_isunlcok"), 1);
+    EXPECT_TRUE(TryGetCustom<Car>("car2")->nowpaint->isunlcok);
+    EXPECT_EQ(Do("record", "UserData")["money"], 1234);
+}
+
+TEST_F(SavedRecords, UnsoundSavedValuesFallBackToTheDatabase) {
+    const Value user = Do("record", "UserData"), car = Do("record", "car1");
+    Do("pref", "UserData_money", "lots");
+    Do("pref", "UserData_nowcar", "car9");
+    Do("pref", "UserData_nowScene", "car1");
+    Do("pref", "car1_nowpaint", "level1");
+    Do("pref", "car1_nowwheel", 3);
+    EXPECT_EQ(Do("record", "UserData"), user);
+    EXPECT_EQ(Do("record", "car1"), car);
+
+    Do("pref", "car1_isunlcok", 2);
+    EXPECT_FALSE(TryGetCustom<Car>("car1")->isunlcok);
+}
+
+TEST_F(SavedRecords, CoinSumsSaturate) {
+    Player().money += std::numeric_limits<int>::max();
+    EXPECT_EQ(Player().money, std::numeric_limits<int>::max());
+}
+
+TEST_F(SavedRecords, OnlyALockedNextLevelCanBeSkippedTo) {
+    Main& main = Main::Sington();
+    EXPECT_TRUE(main.CanShowSkipLevelButton());
+    main.SetNextLevelUnlock();
+    EXPECT_FALSE(main.CanShowSkipLevelButton());
+    EXPECT_FALSE(main.IsLastLevel());
+
+    Player().nowlevel = 40;
+    EXPECT_TRUE(main.IsLastLevel());
+    EXPECT_FALSE(main.CanShowSkipLevelButton());
+    main.SetNextLevelUnlock();
+    EXPECT_FALSE(Preferences::Has("level41_isunlcok"));
+    ExpectError("Null Item Of Target Key:level41");
+    ExpectError("no LevelData \"level41\"");
+}
+
+TEST_F(SavedRecords, EveryMapHasTenLevelsAndItsFirstIsOpen) {
+    const auto levels = GetDataList<LevelData>();
+    const auto maps = GetKeysList<SceneData>();
+    ASSERT_EQ(levels.size(), maps.size() * 10);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i]->belongscene.Get(), maps[i / 10]);
+        EXPECT_EQ(levels[i]->isunlcok, i % 10 == 0);
+    }
+}
+
+}  // namespace
+}  // namespace nextstop
