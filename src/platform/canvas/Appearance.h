@@ -8,6 +8,7 @@ namespace nextstop {
 struct Appearance {
     Clip clip;
     Color tint;
+    bool greyed = false;
     /// Applied on the screen after the object's own pose, in drawing only: the dip of a pressed button.
     Mat4 warp{1};
     int sortOrder = 0;

@@ -111,7 +111,8 @@ void Canvases::Draw() {
     list_.Clear();
     for (const auto& [graphic, appearance] : Gather()) {
         if (appearance.tint.a <= 0) continue;
-        graphic->Draw({list_, appearance.warp * graphic->transform().Matrix(), appearance.clip, appearance.tint});
+        graphic->Draw({list_, appearance.warp * graphic->transform().Matrix(), appearance.clip, appearance.tint,
+                       appearance.greyed});
     }
     painter_.Paint(list_);
 }

@@ -117,7 +117,7 @@ void Widgets::Finish(DrawList& list) {
                 return DrawList::Vertex{ToScreen(FromIm(vertex.pos)), FromIm(vertex.uv), color};
             };
             for (unsigned i = 0; i < command.ElemCount; i += 3) {
-                list.AddFan(static_cast<const Texture*>(command.TextureId), clip,
+                list.AddFan({static_cast<const Texture*>(command.TextureId), clip},
                             std::array{corner(i), corner(i + 1), corner(i + 2)});
             }
         }

@@ -13,7 +13,9 @@ void Button::Describe(Description<Button>& d) {
 }
 
 void Button::Click() {
-    if (IsInteractable()) onClick.Raise();
+    if (!IsInteractable()) return;
+    PlayClickSound();
+    onClick.Raise();
 }
 
 }  // namespace nextstop

@@ -1,5 +1,6 @@
 #include "platform/canvas/controls/Control.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/canvas/CanvasGroup.h"
 
 namespace nextstop {
@@ -15,7 +16,7 @@ void Control::Describe(Description<Control>& d) {
     d.Field("interactable", &Control::interactable)
         .Field("pressedScale", &Control::pressedScale)
         .Field("pressedTint", &Control::pressedTint)
-        .Field("disabledTint", &Control::disabledTint);
+        .Field("clickSound", &Control::clickSound);
     d.ReadOnly("pressed", &Control::IsPressed);
 }
 
@@ -35,6 +36,10 @@ void Control::OnPointerUp(const Pointer&) {
     if (std::exchange(pressed_, false)) releasedAt_ = Clock::Real();
 }
 
+void Control::PlayClickSound() const {
+    if (!clickSound.empty()) Audio::PlaySound(clickSound);
+}
+
 float Control::PressDepth() const {
     if (pressed_) return 1;
     const auto since = float(Clock::Real() - releasedAt_);
@@ -43,7 +48,7 @@ float Control::PressDepth() const {
 }
 
 void Control::Modify(Appearance& appearance) const {
-    if (!interactable) appearance.tint = appearance.tint * disabledTint;
+    appearance.greyed |= !interactable;
     const float depth = PressDepth();
     if (depth == 0) return;
     appearance.tint = appearance.tint * Lerp(kWhite, pressedTint, depth);

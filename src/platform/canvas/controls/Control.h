@@ -6,7 +6,7 @@
 
 namespace nextstop {
 
-/// Something the player operates. It darkens and dips while it is held, and is dimmed while it is not interactable.
+/// Something the player operates. It darkens and dips while it is held, and is grey while it is not interactable.
 /// The dip is drawn only: it leaves the transform to tweens.
 class Control : public Component, public PointerHandler, public AppearanceModifier {
 public:
@@ -16,7 +16,8 @@ public:
     /// Its size and its tint while it is held.
     float pressedScale = 1;
     Color pressedTint;
-    Color disabledTint{0.62f, 0.64f, 0.7f};
+    /// The sound group played when a tap takes effect; empty for none.
+    std::string clickSound = "Menu_Click01";
 
     /// Running, interactable, and under no canvas group that is not.
     bool IsInteractable() const;
@@ -25,6 +26,9 @@ public:
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
     void Modify(Appearance& appearance) const override;
+
+protected:
+    void PlayClickSound() const;
 
 private:
     /// 1 while held; it swings back through 0 after the release.

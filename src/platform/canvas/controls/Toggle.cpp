@@ -32,6 +32,7 @@ void Toggle::SetOnQuietly(bool on) {
 
 void Toggle::OnPointerClick(const Pointer&) {
     if (!IsInteractable() || (isOn_ && group && !group->allowSwitchOff)) return;
+    PlayClickSound();
     SetOn(!isOn_);
 }
 

@@ -6,6 +6,9 @@
 namespace nextstop {
 namespace {
 
+/// The icon font is thin beside bold type, so its strokes are grown by this share of the em on each side.
+constexpr float kIconWeight = 0.014f;
+
 /// Pixels for each design unit to rasterise at. An object's own scale counts in coarse steps, so that one which pops
 /// or pulses does not fill the atlas with sizes.
 float RasterScale(const Object& object) {
@@ -40,7 +43,8 @@ void Lettering::DrawGlyphs(const Brush& brush, std::span<const PlacedGlyph> glyp
             if (placed.character <= ' ' || placed.size <= 0) continue;
             const int em = std::clamp(int(std::lround(placed.size * rasterScale)), 1, GlyphAtlas::kLargestEm);
             const float unit = placed.size / em;
-            const GlyphAtlas::Glyph& glyph = atlas.Find(*placed.face, placed.character, em, grown / unit);
+            const GlyphAtlas::Glyph& glyph = atlas.Find(
+                *placed.face, placed.character, em, (grown + (placed.isIcon ? placed.size * kIconWeight : 0)) / unit);
             const Vec2 pen = origin + placed.pen - Vec2(0, drop);
             const Color ink = !isFace ? outlineColor : placed.color.value_or(color.WithAlpha(1));
             brush.Quad(glyph.page, {pen + glyph.bounds.min * unit, pen + glyph.bounds.max * unit}, glyph.uv,
@@ -67,7 +71,7 @@ void Icon::SetIcon(const std::string& name) {
 void Icon::Draw(const Brush& brush) {
     const Rect rect = transform().LocalRect();
     const float side = std::min(rect.Size().x, rect.Size().y);
-    const PlacedGlyph glyph{{character_, &State<Fonts>().Icons(), side}, Vec2(-side / 2), side};
+    const PlacedGlyph glyph{{character_, &State<Fonts>().Icons(), side, {}, true}, Vec2(-side / 2), side};
     DrawGlyphs(brush, {&glyph, 1}, rect.Center());
 }
 

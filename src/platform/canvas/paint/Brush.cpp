@@ -21,7 +21,7 @@ void Brush::Fan(const Texture* texture, Rect rect, Rect uv, Color color, std::sp
         const Vec4 position = toScreen * Vec4(glm::mix(rect.min, rect.max, share), 0, 1);
         corners.push_back({position, glm::mix(uv.min, uv.max, share), tinted});
     }
-    list.AddFan(texture, clip, {corners.data(), corners.size()});
+    list.AddFan({texture, clip, greyed}, {corners.data(), corners.size()});
 }
 
 void Brush::Sliced(const Texture& texture, Rect rect, Color color, float borderScale) const {

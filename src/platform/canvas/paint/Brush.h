@@ -11,6 +11,7 @@ struct Brush {
     Clip clip;
     /// Multiplies every colour: the fades of the canvas groups and the shade of the control above.
     Color tint;
+    bool greyed = false;
 
     /// The whole of a texture, upright. Texture coordinates here are those at a rectangle's two corners.
     static Rect WholeOf(const Texture* texture);

@@ -22,15 +22,15 @@ bool Clip::Contains(Vec2 point) const {
     return radius <= 0 || glm::length(glm::max(intoCorner, 0.0f)) <= radius;
 }
 
-void DrawList::AddFan(const Texture* texture, const Clip& clip, std::span<const Vertex> corners) {
+void DrawList::AddFan(const Style& style, std::span<const Vertex> corners) {
     if (corners.size() < 3) return;
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {
         bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
     }
-    if (!Overlap(bounds, clip.bounds)) return;
+    if (!Overlap(bounds, style.clip.bounds)) return;
 
-    std::vector<uint32_t>& indices = BatchFor(texture, clip, bounds).indices;
+    std::vector<uint32_t>& indices = BatchFor(style, bounds).indices;
     const auto first = uint32_t(vertices_.size());
     for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
@@ -41,16 +41,16 @@ void DrawList::Clear() {
     batches_.clear();
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Clip& clip, Rect bounds) {
+DrawList::Batch& DrawList::BatchFor(const Style& style, Rect bounds) {
     // A shape may join an earlier batch as long as it need not be drawn over anything in between.
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        if (batch->texture == texture && batch->clip == clip) {
+        if (batch->style == style) {
             batch->bounds = {glm::min(batch->bounds.min, bounds.min), glm::max(batch->bounds.max, bounds.max)};
             return *batch;
         }
         if (Overlap(batch->bounds, bounds)) break;
     }
-    return batches_.emplace_back(Batch{texture, clip, bounds, {}});
+    return batches_.emplace_back(Batch{style, bounds, {}});
 }
 
 }  // namespace nextstop

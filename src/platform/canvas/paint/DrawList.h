@@ -32,23 +32,31 @@ public:
         Rgba8 color;
     };
 
-    struct Batch {
+    /// What the shapes of one batch have in common.
+    struct Style {
         /// Null for plain colour. It must live until the list is painted.
-        const Texture* texture;
+        const Texture* texture = nullptr;
         Clip clip;
+        bool greyed = false;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    struct Batch {
+        Style style;
         Rect bounds;
         std::vector<uint32_t> indices;
     };
 
     /// Adds a polygon as a fan around its first corner.
-    void AddFan(const Texture* texture, const Clip& clip, std::span<const Vertex> corners);
+    void AddFan(const Style& style, std::span<const Vertex> corners);
     void Clear();
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:
-    Batch& BatchFor(const Texture* texture, const Clip& clip, Rect bounds);
+    Batch& BatchFor(const Style& style, Rect bounds);
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -34,6 +34,9 @@ void main() {
     // The bias picks the larger of two mipmap levels, so that art is never magnified into a blur.
     result *= texture(picture, uv, -0.45);
 #endif
+#if GREYED
+    result.rgb = dot(result.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.72, 0.74, 0.74) + vec3(0.12, 0.14, 0.21);
+#endif
 #if ROUNDED
     float intoCorner = length(max(abs(gl_FragCoord.xy - maskCenter) - maskStraightHalf, 0.0));
     result.a *= clamp(maskRadius - intoCorner + 0.5, 0.0, 1.0);
@@ -77,11 +80,11 @@ void Painter::Paint(const DrawList& list) {
 
     size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
-        const Shader& shader = ShaderFor(batch);
+        const Shader& shader = ShaderFor(batch.style);
         shader.Use();
         shader.Set("screenSize", screen);
-        ApplyClip(batch.clip, shader, screen);
-        if (batch.texture) batch.texture->Bind();
+        ApplyClip(batch.style.clip, shader, screen);
+        if (batch.style.texture) batch.style.texture->Bind();
         buffer_->Draw(firstIndex, batch.indices.size());
         firstIndex += batch.indices.size();
     }
@@ -89,12 +92,12 @@ void Painter::Paint(const DrawList& list) {
     glDisable(GL_BLEND);
 }
 
-const Shader& Painter::ShaderFor(const DrawList::Batch& batch) {
-    const int textured = batch.texture != nullptr, rounded = batch.clip.radius > 0;
-    std::optional<Shader>& shader = shaders_[textured][rounded];
+const Shader& Painter::ShaderFor(const DrawList::Style& style) {
+    const int textured = style.texture != nullptr, rounded = style.clip.radius > 0, greyed = style.greyed;
+    std::optional<Shader>& shader = shaders_[textured][rounded][greyed];
     if (!shader) {
-        shader.emplace(kVertexSource,
-                       fmt::format("#define TEXTURED {}\n#define ROUNDED {}\n{}", textured, rounded, kFragmentSource));
+        shader.emplace(kVertexSource, fmt::format("#define TEXTURED {}\n#define ROUNDED {}\n#define GREYED {}\n{}",
+                                                  textured, rounded, greyed, kFragmentSource));
     }
     return *shader;
 }

@@ -14,11 +14,11 @@ public:
     void Paint(const DrawList& list);
 
 private:
-    const Shader& ShaderFor(const DrawList::Batch& batch);
+    const Shader& ShaderFor(const DrawList::Style& style);
 
     std::optional<VertexBuffer> buffer_;
-    /// By whether the batch is textured and whether its clip is rounded: each costs in every pixel.
-    std::optional<Shader> shaders_[2][2];
+    /// By whether a style is textured, rounded and greyed: each costs in every pixel, so it is compiled in only if so.
+    std::optional<Shader> shaders_[2][2][2];
 };
 
 }  // namespace nextstop

@@ -102,8 +102,14 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyl
 
 std::string PlainText(std::string_view text, const TextStyle& style, Fonts& fonts) {
     std::u32string letters;
+    bool afterIcon = false;
     for (const StyledCharacter& styled : ParseRichText(text, style, fonts)) {
-        if (!styled.isIcon) letters += styled.character;
+        if (styled.isIcon && letters.ends_with(' ')) {
+            letters.pop_back();
+        } else if (!styled.isIcon && !(afterIcon && letters.empty() && styled.character == ' ')) {
+            letters += styled.character;
+        }
+        afterIcon = styled.isIcon;
     }
     return EncodeUtf8(letters);
 }

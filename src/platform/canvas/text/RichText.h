@@ -31,7 +31,7 @@ struct StyledCharacter {
 /// Anything else in angle brackets is text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyle& style, Fonts& fonts);
 
-/// The same text without its tags.
+/// The same text without its tags, its icons and the space that sets each icon off.
 std::string PlainText(std::string_view text, const TextStyle& style, Fonts& fonts);
 
 /// Takes one character off the front of a non-empty UTF-8 text. A damaged one reads as U+FFFD.

@@ -6,8 +6,11 @@ namespace {
 // In ems. The baseline sits where capitals look centred in their line.
 constexpr float kLineHeight = 1.2f;
 constexpr float kBaseline = 0.96f;
-/// An icon fills its em, so it is lowered to be centred on the capitals.
-constexpr float kIconDrop = 0.14f;
+constexpr float kCapitalHeight = 0.72f;
+/// The typeface's own space is so narrow that outlined words run together.
+constexpr float kWiderSpace = 0.07f;
+/// An icon's drawing leaves a margin in its em, so it is set larger than the letters.
+constexpr float kIconScale = 1.2f;
 
 constexpr float kShrinkStep = 0.96f;
 /// A box sized to its text must not wrap it over a rounding error.
@@ -27,6 +30,8 @@ std::vector<PlacedGlyph> Measure(const std::vector<StyledCharacter>& characters,
     for (size_t i = 0; i < characters.size(); ++i) {
         const StyledCharacter& styled = characters[i];
         float ems = styled.character == '\n' ? 0 : styled.face->Advance(styled.character);
+        if (styled.character == ' ') ems += kWiderSpace;
+        if (styled.isIcon) ems *= kIconScale;
         if (i + 1 < characters.size() && characters[i + 1].face == styled.face) {
             ems += styled.face->Kerning(styled.character, characters[i + 1].character);
         }
@@ -72,7 +77,11 @@ Attempt SetLines(std::vector<PlacedGlyph> glyphs, const TextBox& box) {
         const float em = std::ranges::max(members, {}, &PlacedGlyph::size).size;
         float pen = (box.size.x - line.width) * share.x;
         for (PlacedGlyph& glyph : members) {
-            glyph.pen = {pen, -top - em * kBaseline - (glyph.isIcon ? glyph.size * kIconDrop : 0)};
+            glyph.pen = {pen, -top - em * kBaseline};
+            if (glyph.isIcon) {
+                glyph.pen.y -= glyph.size * (kIconScale - kCapitalHeight) / 2;
+                glyph.size *= kIconScale;
+            }
             pen += glyph.advance;
         }
         size = {std::max(size.x, line.width), top + em * kLineHeight};
