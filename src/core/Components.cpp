@@ -1,6 +1,8 @@
 #include "core/Components.h"
 
 #include "core/data/Main.h"
+#include "core/sound/BGMStayCtrl.h"
+#include "core/sound/SoundSetting.h"
 #include "core/time/TimeFreezer.h"
 #include "core/time/TimeManager.h"
 
@@ -13,6 +15,10 @@ void RegisterCoreComponents(TypeRegistry& types) {
     // time
     types.Add<TimeManager>();
     types.Add<TimeFreezer>();
+
+    // sound
+    types.Add<BGMStayCtrl>();
+    types.Add<SoundSetting>();
 }
 
 }  // namespace nextstop

@@ -3,15 +3,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/resources/DataFile.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Singleton.h"
 
 namespace nextstop {
 namespace {
 
 constexpr float kMusicFadePerSecond = 1.5f;
-
-struct Shared {
-    Ref<AudioService> instance;
-};
 
 }  // namespace
 
@@ -28,12 +25,8 @@ void AudioService::Describe(Description<AudioService>& d) {
 }
 
 AudioService& AudioService::Instance() {
-    Ref<AudioService>& instance = State<Shared>().instance;
-    if (!instance) {
-        Object& object = Object::Create("AudioService");
-        object.KeepAcrossScenes();
-        instance = object.Add<AudioService>();
-    }
+    Ref<AudioService>& instance = InstanceSlot<AudioService>();
+    if (!instance) instance = CreateKeptObject("AudioService").Add<AudioService>();
     return *instance;
 }
 
