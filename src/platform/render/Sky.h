@@ -12,12 +12,12 @@ struct SkyLook {
     /// Also the colour of the haze.
     Color horizon{0.8f, 0.91f, 0.98f, 1};
     /// The light in the shade, on what faces up and on what faces down.
-    Color ambient{0.62f, 0.67f, 0.77f, 1};
-    Color bounce{0.5f, 0.49f, 0.46f, 1};
+    Color ambient{0.72f, 0.76f, 0.84f, 1};
+    Color bounce{0.66f, 0.64f, 0.6f, 1};
     /// Metres. Keep the end within the camera's far clip plane, so that nothing is seen to appear.
     float hazeStart = 60;
     float hazeEnd = 300;
-    int clouds = 16;
+    int clouds = 18;
     Color cloudColor = kWhite;
     Skyline skyline = Skyline::Hills;
     Color skylineColor{0.42f, 0.66f, 0.6f, 1};

@@ -66,7 +66,7 @@ void Drawing::Text(std::string_view text, Vec2 center, float height, const Ink& 
     const float scale = height / 72;
     body_ += fmt::format(
         "<text transform='matrix({} 0 0 {} {} {})' y='36' font-family='Lato' font-weight='900' font-size='100' "
-        "text-anchor='middle' fill='{}'>{}</text>\n",
+        "text-rendering='geometricPrecision' text-anchor='middle' fill='{}'>{}</text>\n",
         mirrored_ ? -scale : scale, -scale, center.x, center.y, ink.paint, text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace bake {
@@ -101,7 +102,10 @@ Model& Model::Add(const std::string& part, const Shape& shape, const std::string
     if (shape.triangles.empty()) return *this;
     auto found = std::ranges::find(parts_, part, &Part::name);
     if (found == parts_.end()) found = parts_.insert(found, {part});
-    found->byMaterial[material] += shape;
+    auto& shapes = found->byMaterial;
+auto same = std::ranges::find(shapes, material, &std::pair<std::string, Shape>::first);
+if (same == shapes.end()) same = shapes.insert(same, {material, {}});
+same->second += shape;
     return *this;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+
 #include <string>
 
 #include "bake/Bakery.h"
@@ -25,7 +25,8 @@ public:
 private:
     struct Part {
         std::string name;
-        std::map<std::string, Shape> byMaterial;
+        /// In the order first added, which is the order of a renderer's `materials`.
+std::vector<std::pair<std::string, Shape>> byMaterial;
     };
     std::vector<Part> parts_;
 };

@@ -6,7 +6,7 @@ namespace nextstop {
 namespace {
 
 /// A white sun of intensity 1 and the default ambient light together show a colour as it was painted.
-constexpr float kSunShare = 0.5f;
+constexpr float kSunShare = 0.38f;
 
 }  // namespace
 

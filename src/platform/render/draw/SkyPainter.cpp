@@ -37,10 +37,10 @@ public:
         AddDome();
         if (lighting_.sunColor != Vec3(0)) AddSun();
         for (int i = 0; i < look_.clouds; ++i)
-            AddCloud(360 * (i + Chance(0, 0.8f)) / look_.clouds, i % 2 ? Chance(6, 12) : Chance(13, 27));
+            AddCloud(360 * (i + Chance(0, 0.8f)) / look_.clouds, i % 3 ? Chance(6.5f, 13) : Chance(14, 27));
         if (look_.skyline != Skyline::None) {
-            AddSkyline(1, 0.45f);
-            AddSkyline(0.55f, 0.8f);
+            AddSkyline(1, 0.55f);
+            AddSkyline(0.55f, 1);
         }
         std::vector<uint32_t> indices(vertices_.size());
         std::iota(indices.begin(), indices.end(), 0);
@@ -160,7 +160,7 @@ private:
         const Vec2 stretch{360 / ridge.back().x, look_.skylineHeight * scale};
         ridge.back().y = ridge.front().y;
         const auto top = [&](Vec2 point) {
-            return Corner{point * stretch, Lerp(look_.horizon, look_.skylineColor, clarity * std::sqrt(point.y))};
+            return Corner{point * stretch, Lerp(look_.horizon, look_.skylineColor, clarity * (0.6f + 0.4f * point.y))};
         };
         const auto foot = [&](Vec2 point) { return Corner{{point.x * stretch.x, 0}, look_.horizon}; };
         for (size_t i = 1; i < ridge.size(); ++i) {

@@ -41,6 +41,8 @@ void main() {
 #if LIT
     // The sun wraps a little past the edge of the shade, which keeps rounded toys soft.
     vec3 light = mix(bounce, ambient, normal.y * 0.5 + 0.5) + sunColor * max(dot(normal, towardsSun) * 0.85 + 0.15, 0.0);
+    // A little comes back from the opposite side, so that walls in the shade still differ from one another.
+    light += sunColor * 0.3 * max(-dot(normal.xz, towardsSun.xz), 0.0);
 #if LAMPS
     for (int i = 0; i < 4; ++i) {
         vec3 toLamp = lampPlace[i].xyz - world;

@@ -1,13 +1,26 @@
 #include "platform/render/effects/GroundPlane.h"
 
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+
 namespace nextstop {
 namespace {
 
 constexpr float kClearance = 0.03f;
+/// The least upward share of a normal that still counts as ground, and not as a wall.
+constexpr float kLeastLevel = 0.5f;
 
 }  // namespace
 
-std::optional<GroundPlane> GroundPlane::Under(Vec3, const Object&, float) {
+std::optional<GroundPlane> GroundPlane::Under(Vec3 place, const Object& object, float reach) {
+    const RigidBody* body = object.GetInParents<RigidBody>();
+    const Object& owner = body ? body->object() : object;
+    while (const std::optional<RayHit> hit = Physics::Raycast(place, -kUp, reach)) {
+        if (hit->normal.y > kLeastLevel && !hit->collider->object().IsUnder(owner)) return GroundPlane{hit->point, hit->normal};
+        place = hit->point - kUp * kClearance;
+        reach -= hit->distance + kClearance;
+        if (reach <= 0) break;
+    }
     return std::nullopt;
 }
 

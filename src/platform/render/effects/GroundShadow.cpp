@@ -35,18 +35,21 @@ void AddSoftShape(DrawList& list, const std::vector<Vec2>& hull, const GroundPla
                   float opacity) {
     if (hull.size() < 3) return;
     const Rgba8 solid = Blended(kShade.WithAlpha(opacity));
-    const auto at = [&](Vec2 point, Vec2 uv = Vec2(0.5f)) {
-        return EffectVertex{ground.At({point.x, 0, point.y}), solid, uv};
+    const auto at = [&](Vec2 point, Vec2 out = Vec2(0)) {
+        point += out * softness;
+        return EffectVertex{ground.At({point.x, 0, point.y}), solid, 0.5f + out * 0.5f};
     };
     const auto outward = [](Vec2 from, Vec2 to) { return glm::normalize(Vec2(to.y - from.y, from.x - to.x)); };
     for (size_t i = 0, n = hull.size(); i < n; ++i) {
         const Vec2 a = hull[i], b = hull[(i + 1) % n];
         const Vec2 out = outward(a, b), nextOut = outward(b, hull[(i + 2) % n]);
         if (i > 0 && i + 1 < n) list.AddTriangle(at(hull[0]), at(a), at(b));
-        list.AddQuad(at(a), at(b), at(b + out * softness, 0.5f + out * 0.5f),
-                     at(a + out * softness, 0.5f + out * 0.5f));
-        list.AddTriangle(at(b), at(b + out * softness, 0.5f + out * 0.5f),
-                         at(b + nextOut * softness, 0.5f + nextOut * 0.5f));
+        list.AddQuad(at(a), at(b), at(b, out), at(a, out));
+        // The fade is round, so a sharp corner needs a mitre to hold all of it.
+        const float alike = glm::dot(out, nextOut);
+        const Vec2 mitre = alike > 0.6f ? out : (out + nextOut) / std::max(1 + alike, 0.3f);
+        if (mitre != out) list.AddTriangle(at(b), at(b, out), at(b, mitre));
+        list.AddTriangle(at(b), at(b, mitre), at(b, nextOut));
     }
 }
 

@@ -17,17 +17,9 @@ Board operator+(const Board& a, const Board& b) {
     return {a.frame + b.frame, a.sign + b.sign};
 }
 
-/// Between the rear wheels and the first door, under the windows; on a double-decker, between the decks.
 Board SideAdverts(const BusDesign& bus) {
-    float front = bus.axles[0] - bus.ArchRadius(), back = bus.axles[1] + bus.ArchRadius();
-    for (const float door : bus.doors) {
-        if (door < bus.axles[0] && door > front / 2 + back / 2) front = door - bus.doorWidth / 2;
-        if (door < front / 2 + back / 2) back = door + bus.doorWidth / 2;
-    }
-    const float width = std::min(front - back - 0.25f, 3.0f), height = std::max(width / 4, 0.4f);
-    const float y = bus.windows.size() > 1 ? bus.signY : bus.Sill() - 0.2f - height / 2;
-    const Board sign = Sign({width, std::min(height, 0.68f)}, 0);
-    const Vec3 place{bus.SideAt(y), y, (front + back) / 2};
+    const Board sign = Sign({bus.advert.z, bus.advert.z / 4}, 0);
+    const Vec3 place{bus.SideAt(bus.advert.y), bus.advert.y, bus.advert.x};
     return Placed(sign, 90, place) + Placed(sign, -90, place * Vec3(-1, 1, 1));
 }
 

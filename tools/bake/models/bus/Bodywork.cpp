@@ -54,13 +54,15 @@ Shape MainBody(const BusDesign& bus) {
 }
 
 Shape Bonnet(const BusDesign& bus) {
-    const float front = bus.length / 2 - 0.04f, back = bus.FrontAt(0) - 0.3f, top = bus.windscreen.x - 0.1f;
-    const Shape lid = Hull({{bus.skirt, front, back, 0.8f, 0.16f}, {top - 0.24f, front, back, 0.8f, 0.16f}}, 0.24f);
-    Outline wing = WheelArch(bus, bus.axles[0], bus.ArchRadius() + 0.17f);
+    const float front = bus.length / 2 - 0.04f, back = bus.FrontAt(0) - 0.3f, top = bus.windscreen.x - 0.08f;
+    return Hull({{bus.skirt, front, back, 0.8f, 0.16f}, {top - 0.24f, front, back, 0.8f, 0.16f}}, 0.24f);
+}
+
+Shape Wings(const BusDesign& bus) {
     Outline inner = WheelArch(bus, bus.axles[0], bus.ArchRadius());
     std::ranges::reverse(inner);
-    const Shape wings = Extrude(wing + inner, 0.46f, 0.05f).Turned(0, -90).At(bus.width / 2 - 0.2f, 0, 0);
-    return lid + wings.Smooth().Mirrored();
+    const Shape wing = Extrude(WheelArch(bus, bus.axles[0], bus.ArchRadius() + 0.17f) + inner, 0.46f, 0.05f);
+    return wing.Turned(0, -90).At(bus.width / 2 - 0.2f, 0, 0).Smooth().Mirrored();
 }
 
 /// Each face takes its paint from the view that it faces most squarely.
@@ -86,10 +88,9 @@ Outline WheelArch(const BusDesign& bus, float axle, float radius) {
 Shape Bodywork(const BusDesign& bus) {
     Shape body = MainBody(bus).Mapped(std::bind_front(AtlasPoint, bus));
     if (bus.bonnet > 0) {
-        // Seen from the front the bonnet's top and wings would show the grille, so they take the side's paint.
-        body += Bonnet(bus).Mapped([&](Vec3 position, Vec3 facing) {
-            const bool isNose = facing.z > 0.9f && position.z > bus.length / 2 - 0.15f;
-            return AtlasPoint(bus, position, isNose ? facing : Vec3(1, 0, 0));
+        const auto plain = [](Vec3, Vec3) { return kPlainPaint.Center() / kAtlasSize; };
+        body += Wings(bus).Mapped(plain) + Bonnet(bus).Mapped([&](Vec3 position, Vec3 facing) {
+            return facing.y > 0.5f ? plain(position, facing) : AtlasPoint(bus, position, facing);
         });
     }
     return body;

@@ -11,47 +11,49 @@ const std::vector<BusDesign>& BusDesigns() {
          .doors = {0.45f}, .doorWidth = 1.0f, .doorTop = 2.24f, .cornerRadius = 0.36f, .roofRadius = 0.3f,
          .levels = {{1.04f}, {1.22f, 0.07f}, {1.33f, 0.24f}, {1.44f, 0.66f, 0.01f, 0.01f}, {2.3f, 1.2f, 0.1f, 0.09f}},
          .windows = {{1.5f, 2.16f, 3.0f, 5}}, .windscreen = {1.5f, 2.2f}, .rearWindow = {1.5f, 2.14f},
-         .signY = 2.33f, .destination = "SHUTTLE", .face = Face::Round},
+         .signY = 2.33f, .destination = "SHUTTLE", .advert = {-1.3f, 1.24f, 1.4f},
+         .face = Face::Round},
         // The school bus: a long bonnet, a high floor and a domed roof.
         {.key = "car2", .length = 8.6f, .width = 2.4f, .height = 3.0f, .skirt = 0.5f,
          .wheelRadius = 0.54f, .wheelX = 1.05f, .axles = {3.25f, -2.1f},
          .doors = {1.8f}, .doorWidth = 0.9f, .doorTop = 2.48f, .cornerRadius = 0.24f, .roofRadius = 0.46f,
          .levels = {{1.24f}, {1.72f}, {2.54f, 0.14f, 0.03f, 0.04f}}, .bonnet = 1.75f,
          .windows = {{1.78f, 2.42f, 2.4f, 7}}, .windscreen = {1.8f, 2.44f}, .rearWindow = {1.8f, 2.4f},
-         .signY = 2.62f, .destination = "SCHOOL", .face = Face::Round},
+         .signY = 2.62f, .destination = "SCHOOL", .advert = {-0.1f, 1.34f, 2.4f},
+         .face = Face::Round},
         // The city bus: a low, glassy box with two doors.
         {.key = "car3", .length = 10.0f, .width = 2.5f, .height = 3.0f, .skirt = 0.32f,
          .wheelRadius = 0.52f, .wheelX = 1.1f, .axles = {2.6f, -2.7f},
          .doors = {3.95f, -0.6f}, .doorWidth = 1.2f, .doorTop = 2.5f, .cornerRadius = 0.3f, .roofRadius = 0.2f,
          .levels = {{1.18f}, {2.8f, 0.16f, 0.05f, 0.04f}},
          .windows = {{1.42f, 2.5f, 5.0f, 7}}, .ribbonGlass = true, .windscreen = {1.2f, 2.46f},
-         .rearWindow = {1.8f, 2.46f}, .signY = 2.66f, .destination = "12  CENTRE", .face = Face::Square,
-         .roofPods = {1.2f, -2.9f}},
+         .rearWindow = {1.8f, 2.46f}, .signY = 2.66f, .destination = "12 CENTRE", .advert = {1.0f, 0.95f, 1.7f},
+         .face = Face::Square, .roofPods = {1.2f, -2.2f}},
         // The coach: a high deck behind a raked screen.
         {.key = "car4", .length = 10.6f, .width = 2.5f, .height = 3.5f, .skirt = 0.38f,
          .wheelRadius = 0.56f, .wheelX = 1.1f, .axles = {2.9f, -2.8f},
          .doors = {4.2f}, .doorWidth = 0.9f, .doorTop = 2.6f, .cornerRadius = 0.44f, .roofRadius = 0.34f,
          .levels = {{1.26f}, {1.6f, 0.03f}, {2.4f, 0.22f, 0.04f, 0.02f}, {3.16f, 0.6f, 0.2f, 0.08f}},
-         .windows = {{2.02f, 3.0f, 5.3f, 7}}, .ribbonGlass = true, .windscreen = {1.5f, 2.9f},
-         .rearWindow = {2.25f, 2.9f}, .signY = 3.08f, .destination = "SEASIDE", .face = Face::Swept,
-         .roofPods = {-0.6f}, .wheelModels = true},
+         .windows = {{2.02f, 3.0f, 3.9f, 6}}, .ribbonGlass = true, .windscreen = {1.5f, 2.9f},
+         .rearWindow = {2.25f, 2.9f}, .signY = 3.08f, .destination = "SEASIDE", .advert = {0, 1.55f, 2.8f},
+         .face = Face::Swept, .roofPods = {-0.6f}, .wheelModels = true},
         // The double-decker: tall and upright.
         {.key = "car5", .length = 9.4f, .width = 2.5f, .height = 4.3f, .skirt = 0.34f,
          .wheelRadius = 0.54f, .wheelX = 1.1f, .axles = {2.3f, -2.5f},
          .doors = {3.65f}, .doorWidth = 1.15f, .doorTop = 2.24f, .cornerRadius = 0.46f, .roofRadius = 0.4f,
          .levels = {{1.22f}, {2.5f, 0.04f}, {3.9f, 0.3f, 0.2f, 0.08f}},
          .windows = {{1.42f, 2.2f, 4.7f, 7}, {3.02f, 3.78f, 4.7f, 7}}, .windscreen = {1.32f, 2.24f},
-         .rearWindow = {1.6f, 2.2f}, .signY = 2.62f, .destination = "7  OLD TOWN", .face = Face::Round,
-         .wheelModels = true},
+         .rearWindow = {1.6f, 2.2f}, .signY = 2.62f, .destination = "7 OLD TOWN", .advert = {-0.4f, 2.61f, 2.5f},
+         .face = Face::Round, .wheelModels = true},
         // The tourer: three axles, and a roof that sweeps down into its nose.
         {.key = "car6", .length = 12.0f, .width = 2.55f, .height = 3.8f, .skirt = 0.38f,
          .wheelRadius = 0.56f, .wheelX = 1.12f, .axles = {3.55f, -2.35f, -3.75f},
          .doors = {4.85f}, .doorWidth = 0.9f, .doorTop = 2.45f, .cornerRadius = 0.52f, .roofRadius = 0.3f,
          .levels = {{1.26f}, {1.9f, 0.12f}, {2.6f, 0.42f, 0.06f, 0.02f}, {3.1f, 0.8f, 0.2f, 0.05f},
                     {3.5f, 1.25f, 0.4f, 0.1f}},
-         .windows = {{2.2f, 3.3f, 6.0f, 7}}, .ribbonGlass = true, .windscreen = {1.45f, 3.1f},
-         .rearWindow = {2.45f, 3.1f}, .signY = 3.27f, .destination = "GRAND TOUR", .face = Face::Swept,
-         .roofPods = {1.4f, -1.8f}},
+         .windows = {{2.2f, 3.3f, 4.55f, 6}}, .ribbonGlass = true, .windscreen = {1.45f, 3.1f},
+         .rearWindow = {2.45f, 3.1f}, .signY = 3.27f, .destination = "GRAND TOUR", .advert = {0.6f, 1.68f, 3.1f},
+         .face = Face::Swept, .roofPods = {1.4f, -1.8f}},
     };
     // clang-format on
     return designs;
@@ -92,7 +94,7 @@ AtlasView ViewOf(const BusDesign& bus, Wall wall) {
         case Wall::Back: return {{{-half.x, bottom}, {half.x, top}}, {{320, 640}, {672, 1024}}};
         case Wall::Roof: break;
     }
-    return {{{-half.z, -half.x}, {half.z, half.x}}, {{672, 640}, {1024, 1024}}};
+    return {{{-half.z, -half.x}, {half.z, half.x}}, {{672, 640}, {1024, 928}}};
 }
 
 }  // namespace bake

@@ -49,7 +49,9 @@ struct BusDesign {
     /// The height of the destination sign's middle.
     float signY;
     std::string destination;
-    Face face;
+    /// Where a side advert has room: z and y of its middle, and its width.
+Vec3 advert;
+Face face;
     /// Where along z an air-conditioning pod sits on the roof.
     std::vector<float> roofPods;
     /// Its wheels are swapped as models, where otherwise only their texture is.
@@ -71,7 +73,7 @@ struct BusDesign {
     Vec3 Beacon() const { return {0, height, FrontAt(height) - roofRadius - 0.35f}; }
     Vec3 ExhaustPipe() const { return {0.55f - width / 2, skirt - 0.05f, -length / 2 - 0.14f}; }
     Vec3 DriversEye() const;
-    Vec3 SteeringWheel() const { return DriversEye() + Vec3(0, -0.5f, 0.72f); }
+    Vec3 SteeringWheel() const { return DriversEye() + Vec3(0, -0.43f, 0.72f); }
 };
 
 const std::vector<BusDesign>& BusDesigns();
@@ -86,6 +88,8 @@ struct AtlasView {
 };
 
 inline constexpr float kAtlasSize = 1024;
+/// Pixels of the paint texture that hold only the base colour.
+inline const Rect kPlainPaint{{672, 928}, {1024, 1024}};
 
 AtlasView ViewOf(const BusDesign& bus, Wall wall);
 

@@ -88,13 +88,13 @@ Shape Underside(const BusDesign& bus) {
 
 Shape Mirrors(const BusDesign& bus) {
     const bool drooping = bus.face == Face::Swept;
-    const float y = bus.DriversEye().y + (drooping ? 0.15f : -0.1f), rootY = drooping ? y + 0.6f : y - 0.32f;
+    const float y = bus.DriversEye().y + (drooping ? 0.15f : -0.1f), rootY = drooping ? y + 0.42f : y - 0.32f;
     const Vec3 root{bus.SideAt(rootY) - 0.1f, rootY, bus.FrontAt(rootY) - bus.cornerRadius * 0.7f};
-    const Vec3 glass{bus.width / 2 + 0.2f, y, bus.FrontAt(y) + (drooping ? 0.35f : -0.05f)};
+    const Vec3 glass{bus.width / 2 + 0.2f, y, bus.FrontAt(y) + (drooping ? -0.12f : -0.05f)};
     const Shape arm =
-        Tube({root, {glass.x, rootY - (drooping ? 0.12f : 0), glass.z}, glass}, drooping ? 0.05f : 0.028f, 4);
-    const Shape head = Box({0.22f, 0.42f, 0.11f}, 0.04f).Smooth().Painted(kPlastic) +
-                       Panel({0.15f, 0.34f}).Turned(0, 180).At(0, 0, -0.06f).Graded(0x6d8aa3, 0xd9efff).Glowing(0.5f);
+        Tube({root, {glass.x, rootY - (drooping ? 0.12f : 0), glass.z}, glass}, drooping ? 0.06f : 0.028f, 4);
+    const Shape head = Box({0.24f, 0.42f, 0.14f}, 0.05f).Smooth().Painted(kPlastic) +
+                       Panel({0.15f, 0.34f}).Turned(0, 180).At(0, 0, -0.075f).Graded(0x6d8aa3, 0xd9efff).Glowing(0.5f);
     return (arm.Painted(kPlastic) + head.Turned(0, 15).At(glass)).Mirrored();
 }
 

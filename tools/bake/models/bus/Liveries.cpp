@@ -19,7 +19,7 @@ void TwoTone(const Easel& e) {
 
 void Rails(const Easel& e) {
     for (const float share : {0.22f, 0.55f, 0.88f}) e.Band(e.Up(share) - 0.035f, e.Up(share) + 0.035f, e.livery.second);
-    if (e.isSide) e.drawing.Text("SCHOOL BUS", {-0.7f, e.Up(0.715f)}, 0.22f, e.livery.second);
+    if (e.isSide) e.drawing.Text("SCHOOL BUS", {-0.1f, e.Up(0.715f)}, 0.22f, e.livery.second);
 }
 
 void Swoosh(const Easel& e) {

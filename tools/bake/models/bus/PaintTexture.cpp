@@ -16,7 +16,9 @@ public:
         Front();
         Back();
         Roof();
-        return d_.Svg();
+d_.View(kPlainPaint, kPlainPaint);
+d_.Box(kPlainPaint, livery_.base);
+return d_.Svg();
     }
 
 private:
@@ -56,7 +58,7 @@ private:
         const int count = std::max(1, static_cast<int>(window.Size().x / spacing));
         for (int i = 0; i < count; ++i) {
             const float x = window.Center().x + (i - (count - 1) / 2.0f) * spacing;
-            d_.Box({{x - width / 2, window.min.y - 0.2f}, {x + width / 2, window.min.y + 0.27f}}, {0x0f1d30, 0.6f},
+            d_.Box({{x - width / 2, window.min.y - 0.2f}, {x + width / 2, window.min.y + 0.27f}}, {0x0f1d30, 0.45f},
                    0.09f);
         }
     }
@@ -74,8 +76,9 @@ private:
     }
 
     void Windows(const WindowRow& row, float back, float front) {
-        const auto seats = [&](Rect window) { Seats(window, 0.75f, 0.2f); };
-        const float usual = (row.front + bus_.length / 2) / row.panes;
+        const auto seats = [&](Rect window) { Seats(window, 0.7f, 0.34f); };
+        front = std::min(front, bus_.FrontAt(row.bottom) - bus_.cornerRadius * 0.6f);
+const float usual = (row.front + bus_.length / 2) / row.panes;
         const int panes = std::max(1L, std::lround((front - back) / usual));
         const float pitch = (front - back) / panes;
         if (bus_.ribbonGlass) Glass(SidePane({{back, row.bottom}, {front, row.top}}, 0.16f), seats);
@@ -88,17 +91,24 @@ private:
         }
     }
 
+    /// A coach's cab window drops to the foot of the windscreen; on the right, its door takes that window with it.
+    void CabWindow(Wall wall) {
+        const float back = bus_.doors[0] - bus_.doorWidth / 2, sill = bus_.windscreen.x + 0.05f;
+        if (wall == Wall::Right) {
+            d_.Stroke(Rounded({{back, bus_.skirt + 0.06f}, {back + bus_.doorWidth, sill + 0.2f}}, 0.08f), 0.03f, kSeal, true);
+            d_.Box(Rect::At({back + 0.1f, sill - 0.3f}, {0.22f, 0.07f}), kSeal, 0.03f);
+        }
+        Outline pane{{back, bus_.windows[0].top}, {back, sill}};
+        for (float share = 0; share <= 1; share += 0.125f) {
+            const float y = glm::mix(sill, bus_.windows[0].top, share);
+            pane.emplace_back(std::max(back, bus_.FrontAt(y) - bus_.cornerRadius * 0.6f), y);
+        }
+        Glass(pane);
+    }
+
     void Door(float z) {
         const float half = bus_.doorWidth / 2, bottom = bus_.skirt + 0.04f;
-        const Rect door{{z - half, bottom}, {z + half, bus_.doorTop}};
-        const bool folding = bus_.face != Face::Swept;
-        if (folding) d_.Box(door, 0x2a303b, 0.07f);
-        d_.Stroke(Rounded(door, 0.07f), 0.035f, kSeal, true);
-        if (!folding) {
-            Glass(Rounded({{z - half + 0.09f, bus_.windscreen.x - 0.1f}, door.max - 0.08f}, 0.08f));
-            d_.Box(Rect::At({z - half + 0.1f, bus_.windscreen.x - 0.36f}, {0.22f, 0.07f}), kSeal, 0.03f);
-            return;
-        }
+        d_.Box({{z - half, bottom}, {z + half, bus_.doorTop + 0.02f}}, 0x2a303b, 0.07f);
         for (const float left : {z - half + 0.07f, z + 0.04f}) {
             Glass(Rounded({{left, bottom + 0.16f}, {left + half - 0.11f, bus_.doorTop - 0.08f}}, 0.07f));
             d_.Box({{left, bus_.Sill() - 0.2f}, {left + half - 0.11f, bus_.Sill() - 0.15f}}, 0xffc928);
@@ -137,7 +147,8 @@ private:
             Grille(Rect::At({back + 0.35f, bus_.skirt + 0.4f}, {0.6f, 0.42f}), 0x59616e);
         for (const float axle : bus_.axles)
             d_.Box(Rect::At({axle - 0.95f, bus_.skirt + 0.2f}, {0.14f, 0.06f}), kAmber, 0.03f);
-        if (wall == Wall::Right) std::ranges::for_each(bus_.doors, [&](float z) { Door(z); });
+        if (bus_.face == Face::Swept) return CabWindow(wall);
+if (wall == Wall::Right) std::ranges::for_each(bus_.doors, [&](float z) { Door(z); });
     }
 
     void EndWindow(Vec2 heights, const std::function<void(Rect)>& inside) {
