@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/app/Application.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Stage.h"
 
 namespace nextstop {
@@ -31,7 +31,7 @@ Camera* Camera::Main() {
 }
 
 Rect Camera::PixelRect() const {
-    const Vec2 screen = Vec2(Application::Current().GetOptions().width, Application::Current().GetOptions().height);
+    const Vec2 screen = Screen::Size();
     const Vec2 corner{viewport.x, viewport.y}, size{viewport.z, viewport.w};
     return Rect::At(glm::round(corner * screen), glm::max(glm::round(size * screen), 1.0f));
 }

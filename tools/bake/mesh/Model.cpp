@@ -103,9 +103,9 @@ Model& Model::Add(const std::string& part, const Shape& shape, const std::string
     auto found = std::ranges::find(parts_, part, &Part::name);
     if (found == parts_.end()) found = parts_.insert(found, {part});
     auto& shapes = found->byMaterial;
-auto same = std::ranges::find(shapes, material, &std::pair<std::string, Shape>::first);
-if (same == shapes.end()) same = shapes.insert(same, {material, {}});
-same->second += shape;
+    auto same = std::ranges::find(shapes, material, &std::pair<std::string, Shape>::first);
+    if (same == shapes.end()) same = shapes.insert(same, {material, {}});
+    same->second += shape;
     return *this;
 }
 

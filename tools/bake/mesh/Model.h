@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <string>
 
 #include "bake/Bakery.h"
@@ -26,7 +25,7 @@ private:
     struct Part {
         std::string name;
         /// In the order first added, which is the order of a renderer's `materials`.
-std::vector<std::pair<std::string, Shape>> byMaterial;
+        std::vector<std::pair<std::string, Shape>> byMaterial;
     };
     std::vector<Part> parts_;
 };

@@ -43,8 +43,8 @@ float Noise(Vec3 position, uint32_t seed) {
 void Shape::Add(Vertex a, Vertex b, Vertex c) {
     const Vec3 area = AreaVector({a, b, c});
     // Rounding leaves three points on a long line a sliver of area, whose direction means nothing.
-const float span = glm::distance(a.position, b.position) + glm::distance(a.position, c.position);
-if (glm::length(area) <= 1e-5f * span + 1e-9f) return;
+    const float span = glm::distance(a.position, b.position) + glm::distance(a.position, c.position);
+    if (glm::length(area) <= 1e-5f * span + 1e-9f) return;
     a.normal = b.normal = c.normal = glm::normalize(area);
     triangles.push_back({a, b, c});
 }

@@ -16,7 +16,8 @@ std::optional<GroundPlane> GroundPlane::Under(Vec3 place, const Object& object, 
     const RigidBody* body = object.GetInParents<RigidBody>();
     const Object& owner = body ? body->object() : object;
     while (const std::optional<RayHit> hit = Physics::Raycast(place, -kUp, reach)) {
-        if (hit->normal.y > kLeastLevel && !hit->collider->object().IsUnder(owner)) return GroundPlane{hit->point, hit->normal};
+        if (hit->normal.y > kLeastLevel && !hit->collider->object().IsUnder(owner))
+            return GroundPlane{hit->point, hit->normal};
         place = hit->point - kUp * kClearance;
         reach -= hit->distance + kClearance;
         if (reach <= 0) break;

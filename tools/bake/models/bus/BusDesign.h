@@ -50,8 +50,8 @@ struct BusDesign {
     float signY;
     std::string destination;
     /// Where a side advert has room: z and y of its middle, and its width.
-Vec3 advert;
-Face face;
+    Vec3 advert;
+    Face face;
     /// Where along z an air-conditioning pod sits on the roof.
     std::vector<float> roofPods;
     /// Its wheels are swapped as models, where otherwise only their texture is.

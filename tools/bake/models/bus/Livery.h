@@ -27,7 +27,7 @@ struct Easel {
 /// One paint item: a pattern in three colours over a base.
 struct Livery {
     void (*pattern)(const Easel&);
-    /// The base is also the item's swatch in the garage.
+    /// The item's `paintcolor` in game_data.json, its swatch in the garage, is the one of these that stands out.
     Hex base, second, accent, roof;
 };
 

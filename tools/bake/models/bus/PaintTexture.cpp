@@ -16,9 +16,9 @@ public:
         Front();
         Back();
         Roof();
-d_.View(kPlainPaint, kPlainPaint);
-d_.Box(kPlainPaint, livery_.base);
-return d_.Svg();
+        d_.View(kPlainPaint, kPlainPaint);
+        d_.Box(kPlainPaint, livery_.base);
+        return d_.Svg();
     }
 
 private:
@@ -78,7 +78,7 @@ private:
     void Windows(const WindowRow& row, float back, float front) {
         const auto seats = [&](Rect window) { Seats(window, 0.7f, 0.34f); };
         front = std::min(front, bus_.FrontAt(row.bottom) - bus_.cornerRadius * 0.6f);
-const float usual = (row.front + bus_.length / 2) / row.panes;
+        const float usual = (row.front + bus_.length / 2) / row.panes;
         const int panes = std::max(1L, std::lround((front - back) / usual));
         const float pitch = (front - back) / panes;
         if (bus_.ribbonGlass) Glass(SidePane({{back, row.bottom}, {front, row.top}}, 0.16f), seats);
@@ -95,7 +95,8 @@ const float usual = (row.front + bus_.length / 2) / row.panes;
     void CabWindow(Wall wall) {
         const float back = bus_.doors[0] - bus_.doorWidth / 2, sill = bus_.windscreen.x + 0.05f;
         if (wall == Wall::Right) {
-            d_.Stroke(Rounded({{back, bus_.skirt + 0.06f}, {back + bus_.doorWidth, sill + 0.2f}}, 0.08f), 0.03f, kSeal, true);
+            d_.Stroke(Rounded({{back, bus_.skirt + 0.06f}, {back + bus_.doorWidth, sill + 0.2f}}, 0.08f), 0.03f, kSeal,
+                      true);
             d_.Box(Rect::At({back + 0.1f, sill - 0.3f}, {0.22f, 0.07f}), kSeal, 0.03f);
         }
         Outline pane{{back, bus_.windows[0].top}, {back, sill}};
@@ -148,7 +149,7 @@ const float usual = (row.front + bus_.length / 2) / row.panes;
         for (const float axle : bus_.axles)
             d_.Box(Rect::At({axle - 0.95f, bus_.skirt + 0.2f}, {0.14f, 0.06f}), kAmber, 0.03f);
         if (bus_.face == Face::Swept) return CabWindow(wall);
-if (wall == Wall::Right) std::ranges::for_each(bus_.doors, [&](float z) { Door(z); });
+        if (wall == Wall::Right) std::ranges::for_each(bus_.doors, [&](float z) { Door(z); });
     }
 
     void EndWindow(Vec2 heights, const std::function<void(Rect)>& inside) {
