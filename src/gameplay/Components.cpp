@@ -1,11 +1,54 @@
 #include "gameplay/Components.h"
 
-#include "platform/scene/Component.h"
+#include "gameplay/controls/TouchStick.h"
+#include "gameplay/controls/ZuvUIController.h"
+#include "gameplay/controls/GearControls.h"
+#include "gameplay/controls/SteeringWheel.h"
+#include "gameplay/controls/AxisButton.h"
+#include "gameplay/controls/AccelerometerAxis.h"
+#include "gameplay/camera/CameraAids.h"
+#include "gameplay/camera/CameraTouchControl.h"
+#include "gameplay/camera/SmoothFollow.h"
+#include "gameplay/bus/looks/WheelFollow.h"
+#include "gameplay/bus/looks/PartyBusofWheelModel.h"
+#include "gameplay/bus/looks/PartyBus.h"
+#include "gameplay/bus/BusRoadInfo.h"
+#include "gameplay/bus/WheelSkidmarks.h"
+#include "gameplay/bus/ZuvDashboardInputs.h"
+#include "gameplay/bus/ZuvCarControllerV2.h"
 
 namespace nextstop {
 
-void RegisterGameplayComponents([[maybe_unused]] TypeRegistry& types) {
-    // By folder.
+void RegisterGameplayComponents(TypeRegistry& types) {
+    // bus
+    types.Add<ZuvCarControllerV2>();
+    types.Add<ZuvDashboardInputs>();
+    types.Add<WheelSkidmarks>();
+    types.Add<BusRoadInfo>();
+
+    // bus/looks
+    types.Add<PartyBus>();
+    types.Add<PartyBusofWheelModel>();
+    types.Add<WheelFollow>();
+
+    // camera
+    types.Add<SmoothFollow>();
+    types.Add<CameraTouchControl>();
+    types.Add<ShowCarCameraInfo>();
+    types.Add<OrthoCameraSetter>();
+    types.Add<CameraCullByDistanceWithLayer>();
+
+    // controls
+    types.Add<AccelerometerAxis>();
+    types.Add<AccelerometerAxis_Z>();
+    types.Add<AxisButton>();
+    types.Add<SteeringWheel>();
+    types.Add<ThrottleCtrl1>();
+    types.Add<DirCtrl>();
+    types.Add<ZuvUIController>();
+    types.Add<ZuvOverlayController>();
+    types.Add<TouchPad>();
+    types.Add<Joystick>();
 }
 
 }  // namespace nextstop

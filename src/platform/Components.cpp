@@ -5,6 +5,7 @@
 #include "platform/canvas/CanvasComponents.h"
 #include "platform/device/Device.h"
 #include "platform/physics/colliders/CharacterController.h"
+#include "platform/physics/colliders/MeshCollider.h"
 #include "platform/physics/wheel/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -38,6 +39,7 @@ void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
     types.Add<BoxCollider>();
     types.Add<CapsuleCollider>();
     types.Add<CharacterController>();
+    types.Add<MeshCollider>();
     types.Add<RigidBody>();
     types.Add<SphereCollider>();
     types.Add<WheelCollider>();

@@ -4,6 +4,7 @@
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
 #include "bake/promo/PromoJobs.h"
+#include "bake/models/practice/PracticeGround.h"
 #include "bake/sound/SoundJobs.h"
 
 namespace {
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     bake::AddArtJobs(bakery);
     bake::AddFontJobs(bakery);
     bake::AddBusJobs(bakery);
+    bake::AddPracticeGroundJob(bakery);
     return bakery.Run() ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "platform/physics/Listeners.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/colliders/CharacterController.h"
+#include "platform/physics/colliders/MeshCollider.h"
+#include "platform/render/Mesh.h"
 #include "support/GameTest.h"
 
 namespace nextstop {
@@ -159,6 +161,18 @@ TEST_F(PhysicsTest, CastsFindTheNearestSolidOnTheirLayers) {
     EXPECT_EQ(nameOf(Physics::Raycast({0, 10, 0}, -kUp, 5)), "none");
     EXPECT_EQ(nameOf(Physics::Linecast({0, -1, 0}, {0, 3, 0})), "none");
     EXPECT_EQ(Physics::Linecast({900, 1, 900}, {901, -1, 900})->normal, kUp);
+}
+
+TEST_F(PhysicsTest, AScaledMeshCarriesBodiesAndGivesTextureCoordinates) {
+    std::vector<MeshVertex> corners;
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) corners.push_back({.position = {uv.x, 0, uv.y}, .uv = uv});
+    Spawn(R"({"name": "Sheet", "position": [0, 2, 0], "scale": [10, 1, 20]})").Add<MeshCollider>().mesh =
+        std::make_shared<Mesh>(corners, std::vector<uint32_t>{0, 1, 2}, std::vector<Mesh::Section>());
+    Object& ball = Spawn(R"({"name": "Ball", "position": [4, 4, 4], "RigidBody": {}, "SphereCollider": {}})");
+    Step(2);
+    EXPECT_NEAR(ball.transform().Position().y, 2.5, 0.03);
+    EXPECT_LT(glm::distance(Physics::Raycast({1, 9, 12}, -kUp, 20).value().textureCoord, {0.1, 0.6}), 1e-4);
+    EXPECT_FALSE(Physics::Raycast({9, 9, 12}, -kUp, 20));
 }
 
 TEST_F(PhysicsTest, ACharacterStepsUpAKerbSlidesAlongAWallAndSetsOffTriggers) {

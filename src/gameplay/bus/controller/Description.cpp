@@ -1,0 +1,211 @@
+#include "gameplay/bus/ZuvCarControllerV2.h"
+#include "gameplay/bus/ZuvDashboardInputs.h"
+#include "gameplay/controls/ZuvUIController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/wheel/WheelCollider.h"
+#include "platform/reflect/RectCodec.h"
+#include "platform/render/Light.h"
+#include "platform/render/effects/ParticleSystem.h"
+#include "platform/render/gl/Texture.h"
+
+namespace nextstop {
+namespace {
+
+using Bus = ZuvCarControllerV2;
+
+void DescribeTuning(Description<Bus>& d) {
+    d.Field("_wheelTypeChoise", &Bus::_wheelTypeChoise)
+.Field("engineTorque", &Bus::engineTorque)
+.Field("maxEngineRPM", &Bus::maxEngineRPM)
+.Field("minEngineRPM", &Bus::minEngineRPM)
+.Field("maxspeed", &Bus::maxspeed)
+.Field("brake", &Bus::brake)
+.Field("steerAngle", &Bus::steerAngle)
+.Field("highspeedsteerAngle", &Bus::highspeedsteerAngle)
+.Field("highspeedsteerAngleAtspeed", &Bus::highspeedsteerAngleAtspeed)
+.Field("antiRoll", &Bus::antiRoll)
+.Field("useDifferantial", &Bus::useDifferantial)
+.Field("autoReverse", &Bus::autoReverse)
+.Field("automaticGear", &Bus::automaticGear)
+.Field("totalGears", &Bus::totalGears)
+.Field("gearShiftRate", &Bus::gearShiftRate)
+.Field("engineTorqueCurve", &Bus::engineTorqueCurve)
+.Field("gearSpeed", &Bus::gearSpeed)
+;
+}
+
+void DescribeDriveState(Description<Bus>& d) {
+    d.Field("canControl", &Bus::canControl)
+.Field("controlByOther", &Bus::controlByOther)
+.State("rigid", &Bus::rigid)
+.State("motorInput", &Bus::motorInput)
+.State("steerInput", &Bus::steerInput)
+.State("boostInput", &Bus::boostInput)
+.State("mobileHandbrake", &Bus::mobileHandbrake)
+.State("rwd", &Bus::rwd)
+.State("fwd", &Bus::fwd)
+.State("speed", &Bus::speed)
+.State("acceleration", &Bus::acceleration)
+.State("lastVelocity", &Bus::lastVelocity)
+.State("defsteerAngle", &Bus::defsteerAngle)
+.State("EngineRPM", &Bus::EngineRPM)
+.State("currentGear", &Bus::currentGear)
+.State("changingGear", &Bus::changingGear)
+.State("canGoReverseNow", &Bus::canGoReverseNow)
+.State("reversing", &Bus::reversing)
+.State("differantialRatioRight", &Bus::differantialRatioRight)
+.State("differantialRatioLeft", &Bus::differantialRatioLeft)
+.State("differantialDifference", &Bus::differantialDifference)
+.State("resetTime", &Bus::resetTime)
+;
+}
+
+void DescribeRunningGear(Description<Bus>& d) {
+    d.Field("FrontLeftWheelTransform", &Bus::FrontLeftWheelTransform)
+.Field("FrontRightWheelTransform", &Bus::FrontRightWheelTransform)
+.Field("RearLeftWheelTransform", &Bus::RearLeftWheelTransform)
+.Field("RearRightWheelTransform", &Bus::RearRightWheelTransform)
+.Field("FrontLeftWheelCollider", &Bus::FrontLeftWheelCollider)
+.Field("FrontRightWheelCollider", &Bus::FrontRightWheelCollider)
+.Field("RearLeftWheelCollider", &Bus::RearLeftWheelCollider)
+.Field("RearRightWheelCollider", &Bus::RearRightWheelCollider)
+.Field("ExtraRearWheelsTransform", &Bus::ExtraRearWheelsTransform)
+.Field("ExtraRearWheelsCollider", &Bus::ExtraRearWheelsCollider)
+.Field("SteeringWheel", &Bus::SteeringWheel)
+.Field("COM", &Bus::COM)
+.Field("chassis", &Bus::chassis)
+.Field("steeringAssistanceDivider", &Bus::steeringAssistanceDivider)
+.Field("chassisVerticalLean", &Bus::chassisVerticalLean)
+.Field("chassisHorizontalLean", &Bus::chassisHorizontalLean)
+.State("driftAngle", &Bus::driftAngle)
+.State("_rotationValueFL", &Bus::_rotationValueFL)
+.State("_rotationValueFR", &Bus::_rotationValueFR)
+.State("_rotationValueRL", &Bus::_rotationValueRL)
+.State("_rotationValueRR", &Bus::_rotationValueRR)
+.State("RotationValueExtra", &Bus::RotationValueExtra)
+.State("horizontalLean", &Bus::horizontalLean)
+.State("verticalLean", &Bus::verticalLean)
+;
+}
+
+void DescribeSounds(Description<Bus>& d) {
+    d.Field("engineClip", &Bus::engineClip)
+.Field("skidClip", &Bus::skidClip)
+.Field("engineStartClip", &Bus::engineStartClip)
+.Field("crashClips", &Bus::crashClips)
+.Field("gearShiftingClips", &Bus::gearShiftingClips)
+.Field("minEnginePitch", &Bus::minEnginePitch)
+.Field("maxEnginePitch", &Bus::maxEnginePitch)
+.Field("collisionForceLimit", &Bus::collisionForceLimit)
+.State("engineSound", &Bus::engineSound)
+.State("skidSound", &Bus::skidSound)
+.State("engineStartSound", &Bus::engineStartSound)
+.State("crashSound", &Bus::crashSound)
+.State("gearShiftingSound", &Bus::gearShiftingSound)
+;
+}
+
+void DescribeEffects(Description<Bus>& d) {
+    d.Field("headLights", &Bus::headLights)
+.Field("brakeLights", &Bus::brakeLights)
+.Field("reverseLights", &Bus::reverseLights)
+.Field("headLightsOn", &Bus::headLightsOn)
+.Field("wheelSlipPrefab", &Bus::wheelSlipPrefab)
+.Field("normalExhaustGas", &Bus::normalExhaustGas)
+.Field("normalAdditionExhaustGas", &Bus::normalAdditionExhaustGas)
+.Field("normalExhaustGasMinSpeed", &Bus::normalExhaustGasMinSpeed)
+.Field("keepEmitNormalExhaust", &Bus::keepEmitNormalExhaust)
+.Field("heavyExhaustGas", &Bus::heavyExhaustGas)
+.Field("heavyAdditionExhaustGas", &Bus::heavyAdditionExhaustGas)
+.Field("heavyExhaustGasMinSpeed", &Bus::heavyExhaustGasMinSpeed)
+.State("wheelSlipPrefabName", &Bus::wheelSlipPrefabName)
+.State("_wheelParticles", &Bus::_wheelParticles)
+;
+}
+
+void DescribeOwnControls(Description<Bus>& d) {
+    d.Field("mobileController", &Bus::mobileController)
+.Field("_mobileControllerType", &Bus::_mobileControllerType)
+.Field("gasPedal", &Bus::gasPedal)
+.Field("brakePedal", &Bus::brakePedal)
+.Field("leftArrow", &Bus::leftArrow)
+.Field("rightArrow", &Bus::rightArrow)
+.Field("handbrakeGui", &Bus::handbrakeGui)
+.Field("boostGui", &Bus::boostGui)
+.Field("gasPedalUI", &Bus::gasPedalUI)
+.Field("brakePedalUI", &Bus::brakePedalUI)
+.Field("leftArrowUI", &Bus::leftArrowUI)
+.Field("rightArrowUI", &Bus::rightArrowUI)
+.Field("handbrakeUI", &Bus::handbrakeUI)
+.Field("boostUI", &Bus::boostUI)
+.Field("useAccelerometerForSteer", &Bus::useAccelerometerForSteer)
+.Field("steeringWheelControl", &Bus::steeringWheelControl)
+.Field("gyroTiltMultiplier", &Bus::gyroTiltMultiplier)
+.Field("demoGUI", &Bus::demoGUI)
+.Field("steeringWheelTexture", &Bus::steeringWheelTexture)
+.Field("steeringWheelMaximumsteerAngle", &Bus::steeringWheelMaximumsteerAngle)
+.Field("steeringWheelResetPosspeed", &Bus::steeringWheelResetPosspeed)
+.Field("steeringWheelXOffset", &Bus::steeringWheelXOffset)
+.Field("steeringWheelYOffset", &Bus::steeringWheelYOffset)
+.State("steeringWheelGuiScale", &Bus::steeringWheelGuiScale)
+.State("defbrakePedalPosition", &Bus::defbrakePedalPosition)
+.State("steeringWheelTextureRect", &Bus::steeringWheelTextureRect)
+.State("steeringWheelPivotPos", &Bus::steeringWheelPivotPos)
+.State("steeringWheelWheelCenter", &Bus::steeringWheelWheelCenter)
+.State("steeringWheelsteerAngle", &Bus::steeringWheelsteerAngle)
+.State("steeringWheelOldAngle", &Bus::steeringWheelOldAngle)
+.State("steeringWheelIsTouching", &Bus::steeringWheelIsTouching)
+.State("touchId", &Bus::touchId)
+.State("touchPos", &Bus::touchPos)
+;
+}
+
+void DescribeDashboard(Description<Bus>& d) {
+    d.Field("dashBoard", &Bus::dashBoard)
+.Field("_dashboardType", &Bus::_dashboardType)
+.Field("UIInputs", &Bus::UIInputs)
+.Field("overlayInputs", &Bus::overlayInputs)
+.Field("RPMNeedle", &Bus::RPMNeedle)
+.Field("KMHNeedle", &Bus::KMHNeedle)
+.Field("overlayRPMNeedle", &Bus::overlayRPMNeedle)
+.Field("overlayKMHNeedle", &Bus::overlayKMHNeedle)
+.Field("minimumRPMNeedleAngle", &Bus::minimumRPMNeedleAngle)
+.Field("maximumRPMNeedleAngle", &Bus::maximumRPMNeedleAngle)
+.Field("minimumKMHNeedleAngle", &Bus::minimumKMHNeedleAngle)
+.Field("maximumKMHNeedleAngle", &Bus::maximumKMHNeedleAngle)
+.State("overlayDashboard", &Bus::overlayDashboard)
+.State("canvasDashboard", &Bus::canvasDashboard)
+.State("RPMNeedleRotation", &Bus::RPMNeedleRotation)
+.State("KMHNeedleRotation", &Bus::KMHNeedleRotation)
+.State("smoothedNeedleRotation", &Bus::smoothedNeedleRotation)
+;
+}
+
+}  // namespace
+
+void ZuvCarControllerV2::Describe(Description<Bus>& d) {
+DescribeTuning(d);
+DescribeDriveState(d);
+DescribeRunningGear(d);
+DescribeSounds(d);
+DescribeEffects(d);
+DescribeOwnControls(d);
+DescribeDashboard(d);
+d.State("brakeInput", &Bus::mobileHandbrake).ReadOnly("RigidBody", &Bus::Body).ReadOnly("forwardSpeed", &Bus::ForwardSpeed).ReadOnly("wheelbase", &Bus::Wheelbase)
+.ReadOnly("_totalGears", [](Bus& bus) { return bus.totalGears - 1; }).Method("EngineCurveInit", &Bus::EngineCurveInit)
+.Method("CheckEngineGearCheckArrayError", &Bus::CheckEngineGearCheckArrayError)
+.Method("KillOrStartEngine", &Bus::KillOrStartEngine)
+.Method("CreateAudioSource", &Bus::CreateAudioSource)
+.Method("CreateWheelColliders", &Bus::CreateWheelColliders)
+.Method("ChangingGear", &Bus::ChangingGear)
+.Method("ShiftGears", &Bus::ShiftGears)
+.Method("ResetCar", &Bus::ResetCar)
+.Method("Lights", &Bus::Lights)
+.Method("Braking", &Bus::Braking)
+.Method("Differantial", &Bus::Differantial)
+.Method("AntiRollBars", &Bus::AntiRollBars)
+.Method("Engine", &Bus::Engine)
+;
+}
+
+}  // namespace nextstop
