@@ -3,8 +3,8 @@
 #include "bake/Bakery.h"
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
-#include "bake/promo/PromoJobs.h"
 #include "bake/models/practice/PracticeGround.h"
+#include "bake/promo/PromoJobs.h"
 #include "bake/sound/SoundJobs.h"
 
 namespace {

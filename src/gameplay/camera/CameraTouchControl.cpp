@@ -10,7 +10,8 @@ namespace {
 Vec3 SlerpVectors(Vec3 from, Vec3 to, float t) {
     const Vec3 axis = Normalized(glm::cross(Normalized(from), Normalized(to)));
     if (axis == Vec3()) return Lerp(from, to, t);
-    return AngleAxis(Angle(from, to) * Clamp01(t), axis) * Normalized(from) * Lerp(glm::length(from), glm::length(to), t);
+    return AngleAxis(Angle(from, to) * Clamp01(t), axis) * Normalized(from) *
+           Lerp(glm::length(from), glm::length(to), t);
 }
 
 }  // namespace

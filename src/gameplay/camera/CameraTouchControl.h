@@ -9,8 +9,8 @@ class CameraTouchControl : public Component {
 public:
     static void Describe(Description<CameraTouchControl>& d);
 
-    bool isRotateAuto = true;  ///< For other components to read: the slow turn never stops.
-    float touchMoveSpeed = 10;  ///< On a screen 800 pixels wide.
+    bool isRotateAuto = true;           ///< For other components to read: the slow turn never stops.
+    float touchMoveSpeed = 10;          ///< On a screen 800 pixels wide.
     float autoRotatrAngularSpeed = 10;  ///< Degrees a second.
     Vec3 angle;                         ///< The Euler angles it is heading for.
 

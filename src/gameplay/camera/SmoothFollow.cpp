@@ -106,7 +106,8 @@ void SmoothFollow::MoveAnchor(bool atOnce) {
     }
     Transform& anchor = AnchorPoint->transform();
     const float share = atOnce ? 1 : Clock::Delta() * 10;
-    anchor.SetLocalPosition(Lerp(anchor.LocalPosition(), atOnce ? positionOffset : positionOffset + crossWallOffset, share));
+    anchor.SetLocalPosition(
+        Lerp(anchor.LocalPosition(), atOnce ? positionOffset : positionOffset + crossWallOffset, share));
     anchor.SetLocalRotation(Slerp(anchor.LocalRotation(), FromEuler(rotationOffset), share));
 }
 

@@ -1,8 +1,8 @@
 #include "gameplay/controls/GearControls.h"
 
 #include "gameplay/controls/AxisButton.h"
-#include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/controls/Toggle.h"
+#include "platform/canvas/graphics/Image.h"
 
 namespace nextstop {
 

@@ -16,12 +16,9 @@ struct KeyAxis {
 
 constexpr float kAtOnce = 1e6f;
 constexpr KeyAxis kKeyAxes[] = {
-    {"Horizontal", {"Right", "D"}, {"Left", "A"}, 3},
-    {"Vertical", {"Up", "W"}, {"Down", "S"}, 3},
-    {"Jump", {"Space", "Space"}, {}, kAtOnce},
-    {"Fire2", {"Left Shift", "Right Shift"}, {}, kAtOnce},
-    {"ZuvShiftUp", {"E", "PageUp"}, {}, kAtOnce},
-    {"ZuvShiftDown", {"Q", "PageDown"}, {}, kAtOnce},
+    {"Horizontal", {"Right", "D"}, {"Left", "A"}, 3}, {"Vertical", {"Up", "W"}, {"Down", "S"}, 3},
+    {"Jump", {"Space", "Space"}, {}, kAtOnce},        {"Fire2", {"Left Shift", "Right Shift"}, {}, kAtOnce},
+    {"ZuvShiftUp", {"E", "PageUp"}, {}, kAtOnce},     {"ZuvShiftDown", {"Q", "PageDown"}, {}, kAtOnce},
 };
 /// An axis comes back to rest this many times faster than it rises.
 constexpr float kReturnFactor = 2;

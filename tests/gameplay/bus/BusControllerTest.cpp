@@ -172,7 +172,8 @@ TEST_F(BusController, WheelCollidersCanBeMadeFromTheModels) {
     auto& follower = Spawn("{}").Add<WheelFollow>();
     follower.wheel = bus->FrontLeftWheelCollider;
     Step(2);
-    EXPECT_LT(glm::distance(follower.transform().Position(), bus->FrontLeftWheelTransform->transform().Position()), 0.02);
+    EXPECT_LT(glm::distance(follower.transform().Position(), bus->FrontLeftWheelTransform->transform().Position()),
+              0.02);
 
     bus->RearLeftWheelTransform = nullptr;
     bus->CreateWheelColliders();

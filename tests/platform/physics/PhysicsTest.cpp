@@ -165,7 +165,8 @@ TEST_F(PhysicsTest, CastsFindTheNearestSolidOnTheirLayers) {
 
 TEST_F(PhysicsTest, AScaledMeshCarriesBodiesAndGivesTextureCoordinates) {
     std::vector<MeshVertex> corners;
-    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) corners.push_back({.position = {uv.x, 0, uv.y}, .uv = uv});
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)})
+        corners.push_back({.position = {uv.x, 0, uv.y}, .uv = uv});
     Spawn(R"({"name": "Sheet", "position": [0, 2, 0], "scale": [10, 1, 20]})").Add<MeshCollider>().mesh =
         std::make_shared<Mesh>(corners, std::vector<uint32_t>{0, 1, 2}, std::vector<Mesh::Section>());
     Object& ball = Spawn(R"({"name": "Ball", "position": [4, 4, 4], "RigidBody": {}, "SphereCollider": {}})");

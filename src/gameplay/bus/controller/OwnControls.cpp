@@ -111,8 +111,9 @@ void ZuvCarControllerV2::OnGui(Gui& gui) {
     }
     if (steeringWheelControl && steeringWheelTexture) {
         const Vec2 toTopLeft = Vec2(-0.5f, 0.5f) * steeringWheelGuiScale;
-        gui.Picture({gui.FromScreen(steeringWheelPivotPos + toTopLeft), gui.FromScreen(steeringWheelPivotPos - toTopLeft)},
-                    steeringWheelTexture, kWhite, -steeringWheelsteerAngle);
+        gui.Picture(
+            {gui.FromScreen(steeringWheelPivotPos + toTopLeft), gui.FromScreen(steeringWheelPivotPos - toTopLeft)},
+            steeringWheelTexture, kWhite, -steeringWheelsteerAngle);
     }
 }
 

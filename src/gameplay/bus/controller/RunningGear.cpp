@@ -12,7 +12,8 @@ constexpr float kMostLean = 10;  // Degrees.
 void PlaceWheel(Transform& model, const WheelCollider& wheel, float scale, LayerMask keepOver) {
     const Vec3 center = wheel.transform().PointToWorld(wheel.center);
     const Vec3 up = wheel.transform().Up() * scale;
-    const std::optional<RayHit> hit = Physics::Linecast(center, center - up * (wheel.suspensionDistance + wheel.radius));
+    const std::optional<RayHit> hit =
+        Physics::Linecast(center, center - up * (wheel.suspensionDistance + wheel.radius));
     if (!hit) {
         model.SetPosition(center - up * wheel.suspensionDistance);
     } else if (!keepOver.Has(hit->collider->object().layer)) {

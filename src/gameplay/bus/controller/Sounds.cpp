@@ -20,8 +20,8 @@ void Approach(AudioSource& source, float volume, float pitch, float rate) {
 }  // namespace
 
 AudioSource& ZuvCarControllerV2::CreateAudioSource(const std::string& audioName, float minDistance, float volume,
-                                                   const std::shared_ptr<AudioClip>& audioClip, bool loop,
-                                                   bool playNow, bool destroyAfterFinished) {
+                                                   const std::shared_ptr<AudioClip>& audioClip, bool loop, bool playNow,
+                                                   bool destroyAfterFinished) {
     Object& holder = Object::Create(audioName, &object());
     auto& source = holder.Add<AudioSource>();
     source.minDistance = minDistance;

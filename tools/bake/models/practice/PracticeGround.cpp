@@ -41,10 +41,9 @@ Shape Solids() {
 Shape Scenery() {
     const Shape tree = Cylinder(0.3f, 2.5f, 5).Painted(0x7a5230) +
                        Sphere(2.2f, 7).Roughened(0.25f).Flat().Graded(0x2f8a44, 0x6cc24f).At(0, 4, 0);
-    const Shape hill = Cone(150, 55, 9).Roughened(9).Flat().Graded(0x62ab55, 0x8fca6b).At(0, -10, 0);
-    return tree.At(-45, 0, 50) + tree.Repeated(12, {0, 0, 45}).At(-12, 0, 100) +
-           tree.Repeated(10, {0, 0, 45}).At(12, 0, 195) + hill.Repeated(7, {0, 0, 170}).At(330, 0, -200).Mirrored() +
-           hill.Repeated(3, {190, 0, 0}).At(-190, 0, 850) + hill.Repeated(3, {190, 0, 0}).At(-190, 0, -300);
+    const Shape grove = tree + tree.Scaled(1.3f).At(6, 0, 4) + tree.Scaled(0.8f).At(-3, 0, 7);
+    return grove.At(-45, 0, 48) + grove.At(52, 0, 30) + tree.At(-14, 0, 8) + tree.At(16, 0, 12) +
+           grove.Repeated(12, {0, 0, 45}).At(-20, 0, 95) + grove.Repeated(10, {0, 0, 45}).At(15, 0, 195);
 }
 
 }  // namespace
