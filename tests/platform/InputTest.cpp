@@ -1,0 +1,66 @@
+#include "platform/input/Input.h"
+
+#include "platform/device/Screen.h"
+#include "support/GameTest.h"
+
+namespace nextstop {
+namespace {
+
+using InputTest = GameTest;
+
+TEST_F(InputTest, AnAxisReadsTheLargerOfItsKeysAndItsOnScreenValue) {
+    Input::SetAxis("Horizontal", 0.4f);
+    Do("key", "a", true);
+    Step(0.1);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0.4f) << "a short press is a gentle one";
+    Step(0.5);
+    EXPECT_EQ(Input::Axis("Horizontal"), -1);
+    EXPECT_EQ(Input::Axis("Horizontal", InputAxisLayer::TouchAxes), 0);
+
+    Do("focus", false);
+    StepFrames();
+    EXPECT_EQ(Input::Axis("Horizontal"), 0) << "the key's release will go to another window";
+}
+
+TEST_F(InputTest, APressIsReportedInExactlyOneFrameHoweverBrief) {
+    Do("key", "Escape", true);
+    Do("key", "Escape", false);
+    Do("key", "Space", true);
+    StepFrames();
+    EXPECT_TRUE(Input::BackPressed());
+    EXPECT_TRUE(Input::ButtonDown("Jump"));
+
+    StepFrames();
+    EXPECT_FALSE(Input::BackPressed());
+    EXPECT_FALSE(Input::ButtonDown("Jump"));
+    EXPECT_TRUE(Input::Button("Jump"));
+    EXPECT_THROW(Do("key", "Upp", true), DataError);
+}
+
+TEST_F(InputTest, ATouchGoesThroughItsPhases) {
+    const std::pair<const char*, TouchPhase> steps[] = {
+        {"down", TouchPhase::Began}, {nullptr, TouchPhase::Stationary}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}};
+    for (const auto& [action, phase] : steps) {
+        if (action) Do("pointer", action, 10, 20, 3);
+        StepFrames();
+        ASSERT_EQ(Input::Touches().size(), 1u);
+        EXPECT_EQ(Input::Touches()[0].phase, phase);
+    }
+    Do("pointer", "move", 30, 30);
+    StepFrames();
+    EXPECT_TRUE(Input::Touches().empty()) << "a hovering mouse is no touch";
+}
+
+TEST_F(InputTest, TheScreenTurnsAndKnowsHowItIsHeld) {
+    Do("tilt", 0, 1, 0);
+    StepFrames();
+    EXPECT_EQ(Screen::HeldOrientation(), ScreenOrientation::LandscapeRight);
+
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    EXPECT_EQ(Screen::Size(), Vec2(720, 1280));
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+}
+
+}  // namespace
+}  // namespace nextstop
