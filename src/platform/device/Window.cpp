@@ -19,10 +19,16 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        // Wayland cannot be reached without one of these, and its library would print a complaint of its own.
+        const bool noWayland = !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY");
+        if (!driverChosen && noWayland && SDL_GetPlatform() == std::string_view("Linux")) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
         // With no display SDL falls back to a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
             SDL_Quit();
             throw std::runtime_error("there is no display to open a window on");
         }

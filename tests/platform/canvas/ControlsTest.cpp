@@ -100,6 +100,10 @@ TEST_F(ControlsTest, ADragScrollsTheListAndTakesThePressFromItsButton) {
     EXPECT_EQ(view.velocity, Vec2(0));
     EXPECT_FLOAT_EQ(view.verticalScrollbar->size, 0.3f);
     EXPECT_NEAR(view.verticalScrollbar->GetValue(), 1 - Scrolled() / 700, 1e-4);
+
+    view.velocity = {0, -500};
+    Touch("down", {640, 300});
+    EXPECT_EQ(view.velocity, Vec2(0)) << "a finger catches it";
 }
 
 TEST_F(ControlsTest, AListSpringsBackFromItsEndAndFollowsItsScrollbarAndTheWheel) {

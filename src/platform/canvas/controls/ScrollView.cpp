@@ -112,6 +112,7 @@ void ScrollView::OnAfterFrame() {
     if (finger_) {
         velocity = Lerp(velocity, (Position() - lastPosition_) / seconds, kSpeedResponse * seconds);
     } else {
+        StopAtTouch();
         FollowWheel();
         Glide(seconds);
     }
@@ -137,10 +138,20 @@ void ScrollView::Glide(float seconds) {
     MoveTo(movementType == ScrollMovement::Clamped ? glm::clamp(position, range.min, range.max) : position);
 }
 
+void ScrollView::StopAtTouch() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began && IsTopmostAt(touch.position)) velocity = {};
+    }
+}
+
+bool ScrollView::IsTopmostAt(Vec2 point) const {
+    const Object* under = State<Canvases>().HitTest(point);
+    return under && under->GetInParents<ScrollView>() == this;
+}
+
 void ScrollView::FollowWheel() {
     const float notches = Input::Wheel().y;
-    const Object* under = notches == 0 ? nullptr : State<Canvases>().HitTest(Input::PointerPosition());
-    if (!under || under->GetInParents<ScrollView>() != this) return;
+    if (notches == 0 || !IsTopmostAt(Input::PointerPosition())) return;
     velocity = {};
     const Vec2 step = (vertical ? Vec2(0, -notches) : Vec2(notches, 0)) * kWheelStep;
     MoveTo(glm::clamp(Position() + step, Range().min, Range().max));

@@ -47,7 +47,9 @@ private:
     Rect Range() const;
     void ScrollAxisTo(int axis, float normalized);
     void Glide(float seconds);
+    void StopAtTouch();
     void FollowWheel();
+    bool IsTopmostAt(Vec2 point) const;
     void ShowOnScrollbars();
 
     std::optional<int> finger_;
