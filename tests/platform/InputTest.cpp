@@ -38,8 +38,10 @@ TEST_F(InputTest, APressIsReportedInExactlyOneFrameHoweverBrief) {
 }
 
 TEST_F(InputTest, ATouchGoesThroughItsPhases) {
-    const std::pair<const char*, TouchPhase> steps[] = {
-        {"down", TouchPhase::Began}, {nullptr, TouchPhase::Stationary}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}};
+    const std::pair<const char*, TouchPhase> steps[] = {{"down", TouchPhase::Began},
+                                                        {nullptr, TouchPhase::Stationary},
+                                                        {"move", TouchPhase::Moved},
+                                                        {"up", TouchPhase::Ended}};
     for (const auto& [action, phase] : steps) {
         if (action) Do("pointer", action, 10, 20, 3);
         StepFrames();

@@ -52,7 +52,8 @@ TEST_F(ControlsTest, OneToggleOfAGroupStaysOn) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
-    Show(R"({"template": "UI/Slider", "size": [452, 64], "Slider": {"value": 7, "maxValue": 10, "wholeNumbers": true}})");
+    Show(
+        R"({"template": "UI/Slider", "size": [452, 64], "Slider": {"value": 7, "maxValue": 10, "wholeNumbers": true}})");
     Slider& slider = The<Slider>();
     EXPECT_EQ(slider.GetValue(), 7);
 

@@ -22,11 +22,15 @@ TEST_F(DrawingTest, ImagesCoverWhatTheirSettingsSay) {
         {R"({"size": 200, "Image": {"fillAmount": 0.3, "fillDirection": "Clockwise"}})", {90, -10}, {-10, 90}},
         {R"({"size": [400, 100], "Image": {"sprite": "UI/Circle", "aspect": "Fit"}})", {45, 0}, {55, 0}},
         {R"({"size": [600, 100], "Image": {"sprite": "UI/Rounded"}})", {278, 48}, {298, 48}},
-        {R"({"size": 200, "Mask": {"cornerRadius": 100}, "children": [{"size": 600, "Image": {}}]})", {95, 0}, {80, 80}},
+        {R"({"size": 200, "Mask": {"cornerRadius": 100}, "children": [{"size": 600, "Image": {}}]})",
+         {95, 0},
+         {80, 80}},
         {R"({"size": 200, "Icon": {"icon": "arrow_drop_up"}})", {0, 0}, {30, 12}},
         // The third must not join the first's batch, under the second.
         {R"({"size": 200, "Image": {}}, {"size": 100, "Image": {"sprite": "UI/Circle", "color": "#000000"}},
-            {"size": 20, "Image": {}})", {0, 0}, {30, 0}},
+            {"size": 20, "Image": {}})",
+         {0, 0},
+         {30, 0}},
     };
     for (const auto& each : cases) {
         Object& screen = Show(each.object);

@@ -49,7 +49,8 @@ TEST_F(LayoutTest, AGridFillsRowsToItsWidthOrAFixedNumberOfRows) {
 }
 
 TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextInTheSameFrame) {
-    Show(R"({"name": "Column", "size": [130, 0], "VerticalLayout": {"stretchChildren": true}, "SizeFitter": {"height": true},
+    Show(
+        R"({"name": "Column", "size": [130, 0], "VerticalLayout": {"stretchChildren": true}, "SizeFitter": {"height": true},
              "children": [{"Text": {"text": "passenger passenger", "fontSize": 20}, "SizeFitter": {"height": true}}]})");
     EXPECT_FLOAT_EQ(Named("Column").transform().Size().y, 48);
 }
@@ -77,7 +78,8 @@ TEST_F(LayoutTest, TextBreaksAtSpacesAndShrinksRatherThanSplitAWord) {
 }
 
 TEST_F(LayoutTest, TagsStyleTheTextAndAnythingElseIsShownAsWritten) {
-    const auto styled = ParseRichText("<color=#ff0000>a<size=40><color=blue>b</color>c</size></color>d", {}, State<Fonts>());
+    const auto styled =
+        ParseRichText("<color=#ff0000>a<size=40><color=blue>b</color>c</size></color>d", {}, State<Fonts>());
     ASSERT_EQ(styled.size(), 4u);
     EXPECT_EQ(styled[1].color, (Color{0, 0, 1}));
     EXPECT_EQ(styled[2].color, (Color{1, 0, 0}));

@@ -122,12 +122,14 @@ TEST_F(PointerTest, OnlyACanvasMeantForItIsTouchedWhilePaused) {
 }
 
 TEST_F(PointerTest, TapFindsAControlByItsBindingAndSaysWhatCoversIt) {
-    Show(R"({"template": "UI/Button", "Button": {"onClick": {"call": "Object.SetActive", "on": "Dimmer", "args": [true]}}},
+    Show(
+        R"({"template": "UI/Button", "Button": {"onClick": {"call": "Object.SetActive", "on": "Dimmer", "args": [true]}}},
             {"template": "UI/Dimmer", "active": false})");
     EXPECT_FALSE(IsOverInterface({10, 10}));
     Do("tap", "Object.SetActive");
     EXPECT_TRUE(IsOverInterface({10, 10}));
-    EXPECT_THAT([&] { Do("tap", "Object.SetActive"); }, ThrowsMessage<DataError>(HasSubstr("covered by Object/Dimmer")));
+    EXPECT_THAT([&] { Do("tap", "Object.SetActive"); },
+                ThrowsMessage<DataError>(HasSubstr("covered by Object/Dimmer")));
     EXPECT_THAT([&] { Do("tap", "Object.Destroy"); }, ThrowsMessage<DataError>(HasSubstr("no control")));
 }
 
