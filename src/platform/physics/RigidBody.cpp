@@ -106,7 +106,7 @@ void RigidBody::ReadTransform() {
 
 void RigidBody::WriteTransform(float blend) {
     const Pose& pose = body_->GetPose();
-    if (isKinematic || (previous_ == pose && shown_ == pose)) return;
+    if (isKinematic || (previous_ == pose && WorldPose(transform()) == pose)) return;
     if (blend >= 1 || previous_ == pose) {
         transform().SetPose(pose.position, pose.rotation);
     } else {

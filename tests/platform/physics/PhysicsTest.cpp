@@ -176,6 +176,31 @@ TEST_F(PhysicsTest, AScaledMeshCarriesBodiesAndGivesTextureCoordinates) {
     EXPECT_FALSE(Physics::Raycast({9, 9, 12}, -kUp, 20));
 }
 
+TEST_F(PhysicsTest, AStretchedMeshHasStretchedNormals) {
+    Spawn(R"({"name": "Ramp", "scale": [-10, 1, 1]})").Add<MeshCollider>().mesh =
+        std::make_shared<Mesh>(std::vector<MeshVertex>{{{0, 0, -1}}, {{0, 0, 1}}, {{1, 1, 0}}},
+                               std::vector<uint32_t>{0, 1, 2}, std::vector<Mesh::Section>());
+    EXPECT_LT(Angle(Physics::Raycast({-5, 9, 0}, -kUp, 20).value().normal, {1, 10, 0}), 0.1);
+}
+
+TEST_F(PhysicsTest, ATumbleRepeatsExactly) {
+    const auto tumble = [&] {
+        Restart();
+        Ground();
+        std::vector<Object*> crates;
+        for (int i = 0; i < 12; ++i) {
+            crates.push_back(&Spawn(
+                fmt::format(R"({{"position": [0, {}, 0], "angles": {}, "RigidBody": {{}}, "BoxCollider": {{}}}})",
+                            2 * i + 1, 17 * i)));
+        }
+        Step(5);
+        std::vector<Vec3> places;
+        for (const Object* crate : crates) places.push_back(crate->transform().Position());
+        return places;
+    };
+    EXPECT_EQ(tumble(), tumble());
+}
+
 TEST_F(PhysicsTest, ACharacterStepsUpAKerbSlidesAlongAWallAndSetsOffTriggers) {
     Ground();
     Spawn(R"({"name": "Kerb", "position": [0, 0.1, 12], "BoxCollider": {"size": [40, 0.2, 20]}})");

@@ -1,3 +1,4 @@
+#include "core/sound/SoundSetting.h"
 #include "core/time/TimeManager.h"
 #include "gameplay/bus/WheelSkidmarks.h"
 #include "gameplay/bus/ZuvCarControllerV2.h"
@@ -24,6 +25,7 @@ AudioSource& ZuvCarControllerV2::CreateAudioSource(const std::string& audioName,
                                                    bool destroyAfterFinished) {
     Object& holder = Object::Create(audioName, &object());
     auto& source = holder.Add<AudioSource>();
+    SoundSetting::AdditionSoundAudio(source, true);
     source.minDistance = minDistance;
     source.volume = volume;
     source.clip = audioClip;

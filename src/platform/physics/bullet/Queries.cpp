@@ -37,6 +37,17 @@ std::optional<CastHit> CastAtBox(Fixture& fixture, Vec3 size, Vec3 from, Vec3 to
     return CastHit{&fixture, Lerp(from, to, enter), FromBullet(frame.getBasis() * ToBullet(*normal)), enter};
 }
 
+/// The corners of one of a mesh fixture's triangles, in the world.
+std::array<Vec3, 3> Corners(Fixture& fixture, int triangle) {
+    const auto& [mesh, scale, convex] = std::get<MeshGeometry>(fixture.Settings().geometry);
+    std::array<Vec3, 3> corners;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 local = mesh->positions[mesh->indices[3 * triangle + i]] * scale;
+        corners[i] = FromBullet(fixture.Proxy().getWorldTransform() * ToBullet(local));
+    }
+    return corners;
+}
+
 std::optional<CastHit> CastAtShape(Fixture& fixture, Vec3 from, Vec3 to) {
     struct Result : btCollisionWorld::ClosestRayResultCallback {
         using ClosestRayResultCallback::ClosestRayResultCallback;
@@ -51,8 +62,15 @@ std::optional<CastHit> CastAtShape(Fixture& fixture, Vec3 from, Vec3 to) {
     btCollisionWorld::rayTestSingle(ToBullet(Pose{from}), ToBullet(Pose{to}), &fixture.Proxy(), &fixture.Shape(),
                                     fixture.Proxy().getWorldTransform(), result);
     if (!result.hasHit()) return std::nullopt;
-    return CastHit{&fixture, FromBullet(result.m_hitPointWorld), Normalized(FromBullet(result.m_hitNormalWorld)),
-                   result.m_closestHitFraction, result.triangle};
+    Vec3 normal = FromBullet(result.m_hitNormalWorld);
+    if (result.triangle >= 0) {
+        // Bullet gives the normal of the mesh before it was scaled.
+        const auto [a, b, c] = Corners(fixture, result.triangle);
+        normal = glm::normalize(glm::cross(b - a, c - a));
+        if (glm::dot(normal, to - from) > 0) normal = -normal;
+    }
+    return CastHit{&fixture, FromBullet(result.m_hitPointWorld), Normalized(normal), result.m_closestHitFraction,
+                   result.triangle};
 }
 
 struct RayWalk : btBroadphaseRayCallback {
@@ -136,16 +154,15 @@ Vec2 TextureCoord(const CastHit& hit) {
     const auto* geometry = std::get_if<MeshGeometry>(&hit.fixture->Settings().geometry);
     if (!geometry || hit.triangle < 0 || geometry->mesh->textureCoords.empty()) return {};
     const CollisionMesh& mesh = *geometry->mesh;
-    const Vec3 point = FromBullet(hit.fixture->Proxy().getWorldTransform().invXform(ToBullet(hit.point)));
-    const auto index = [&](int corner) { return mesh.indices[3 * hit.triangle + corner % 3]; };
-    const auto toCorner = [&](int corner) { return mesh.positions[index(corner)] * geometry->scale - point; };
+    const std::array<Vec3, 3> corners = Corners(*hit.fixture, hit.triangle);
+    const auto toCorner = [&](int corner) { return corners[corner % 3] - hit.point; };
 
     // Each corner weighs as much as the piece of the triangle opposite to it.
     Vec2 sum;
     float total = 0;
     for (int corner = 0; corner < 3; ++corner) {
         const float area = glm::length(glm::cross(toCorner(corner + 1), toCorner(corner + 2)));
-        sum += mesh.textureCoords[index(corner)] * area;
+        sum += mesh.textureCoords[mesh.indices[3 * hit.triangle + corner]] * area;
         total += area;
     }
     return total > 0 ? sum / total : Vec2();
