@@ -17,4 +17,7 @@ struct CornerShading {
 /// a face that should darken along one edge only needs more than its four corners.
 Shape ShadeCorners(const Shape& shape, const CornerShading& shading = {}, const Shape& neighbours = {});
 
+/// Darkens towards its lowest point, by `strength` there. It suits plain walls, which ShadeCorners would dim all over.
+Shape ShadeFoot(const Shape& shape, float strength = 0.25f);
+
 }  // namespace bake

@@ -70,7 +70,8 @@ out vec4 pixel;
 void main() {
     vec4 color = shade;
 #if TEXTURED
-    color *= texture(picture, texel);
+    // One mipmap level sharper, since a road seen at a slant otherwise blurs within a few bus lengths.
+    color *= texture(picture, texel, -0.8);
 #endif
 #if GLOSSY
     vec3 n = normalize(normal), v = normalize(sight), mirrored = reflect(v, n);

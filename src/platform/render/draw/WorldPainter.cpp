@@ -7,8 +7,12 @@
 namespace nextstop {
 namespace {
 
+bool ShowsSky(const Camera& camera, const Lighting& lighting) {
+return camera.background == Background::Sky && lighting.hasSky && !camera.orthographic;
+}
+
 /// Clears the camera's part of the target, and draws only there from now on.
-void Clear(const Camera& camera, Pixels screen, bool isFirst) {
+void Clear(const Camera& camera, const Lighting& lighting, Pixels screen, bool isFirst) {
     const Pixels corner = camera.PixelRect().min, size = camera.PixelRect().Size();
     const bool partial = corner != Pixels(0) || size != screen;
     glDepthMask(GL_TRUE);
@@ -20,7 +24,8 @@ void Clear(const Camera& camera, Pixels screen, bool isFirst) {
     glScissor(corner.x, corner.y, size.x, size.y);
     if (partial) glEnable(GL_SCISSOR_TEST);
     glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    const bool covered = camera.background == Background::Keep || ShowsSky(camera, lighting);
+glClear(GL_DEPTH_BUFFER_BIT | (covered ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -45,7 +50,7 @@ void WorldPainter::Paint(const Stage& stage) {
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     const Lighting lighting(stage);
     for (const Camera* camera : cameras) {
-        Clear(*camera, screen, camera == cameras.front());
+        Clear(*camera, lighting, screen, camera == cameras.front());
         Guarded("Drawing the world", [&] { PaintCamera(*camera, stage, lighting); });
     }
 
@@ -68,7 +73,7 @@ void WorldPainter::PaintCamera(const Camera& camera, const Stage& stage, const L
     for (const MeshDraw& draw : list.opaque) surfaces_.Draw(draw, list);
 
     glDepthMask(GL_FALSE);
-    if (camera.background == Background::Sky && lighting.hasSky && !camera.orthographic) sky_.Draw(view, lighting);
+    if (ShowsSky(camera, lighting)) sky_.Draw(view, lighting);
     glEnable(GL_BLEND);
     PaintSeeThrough(list);
 }

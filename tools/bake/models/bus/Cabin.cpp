@@ -69,7 +69,7 @@ Shape Cabin(const BusDesign& bus) {
 }
 
 Shape SteeringWheel() {
-    const Shape rim = Lathe(Arc({0.2f, 0}, 0.02f, -90, 270, 5), 18).Smooth(80).Painted(0x8a5a3a);
+    const Shape rim = Lathe(Arc({0.2f, 0}, 0.02f, -90, 270, 6), 28).Smooth(80).Painted(0x7d5236);
     const Shape spoke = Box({0.045f, 0.014f, 0.2f}).At(0, 0, 0.1f).Painted(0x8a93a1);
     const Shape hub = Lathe({{0.07f, -0.02f}, {0.06f, 0.025f}, {0, 0.03f}}, 10).Painted(kRubber) +
                       Lathe({{0.026f, 0.028f}, {0, 0.036f}}, 10).Painted(kAmber);

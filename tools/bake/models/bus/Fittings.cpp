@@ -103,7 +103,7 @@ Shape Wipers(const BusDesign& bus) {
         const float y = bus.windscreen.x + rise;
         return Vec3(x, y, bus.FrontAt(y) + 0.02f);
     };
-    return Tube({onGlass(-0.1f, 0), onGlass(-0.72f, 0.13f)}, 0.016f, 3).Painted(kRubber).Repeated(2, {0.8f, 0, 0});
+    return Tube({onGlass(-0.1f, -0.04f), onGlass(-0.72f, 0.13f)}, 0.016f, 3).Painted(kRubber).Repeated(2, {0.8f, 0, 0});
 }
 
 Shape Roof(const BusDesign& bus) {

@@ -1,0 +1,39 @@
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Content.h"
+#include "platform/resources/DataFile.h"
+#include "platform/scene/Instantiate.h"
+#include "support/GameTest.h"
+
+namespace nextstop {
+namespace {
+
+using BusArtTest = GameTest;
+
+TEST_F(BusArtTest, EveryItemOfTheDatabaseHasItsPictures) {
+    int pictures = 0;
+    for (const auto& [key, item] : Resources::Get<DataFile>("game_data")->root["Item"].AsTable()) {
+        for (const auto& [field, folder] : {std::pair{"resouce", "CarTex/"}, std::pair{"icon", "Icon/"}}) {
+            const Value* name = item.Find(field);
+            if (name) pictures += Content::Find("art", folder + name->AsText(), ".png").has_value();
+        }
+    }
+    EXPECT_EQ(pictures, 30 + 30 * 2 + 30);
+}
+
+TEST_F(BusArtTest, EachBusStandsOnTheGroundWithinItsTriangleBudget) {
+    for (int number = 1; number <= 6; ++number) {
+        SCOPED_TRACE(number);
+        size_t triangles = 0;
+        Bounds bounds;
+        for (const MeshRenderer* part : Instantiate(fmt::format("BusModel/car{}", number)).GetAllInChildren<MeshRenderer>()) {
+            const bool seenFromOutside = part->maxDistance == 0;
+            if (seenFromOutside) triangles += part->mesh->Indices().size() / 3;
+            bounds.Add(part->WorldBounds());
+        }
+        EXPECT_LE(triangles, 3300u);
+        EXPECT_NEAR(bounds.min.y, 0, 0.02f);
+    }
+}
+
+}  // namespace
+}  // namespace nextstop
