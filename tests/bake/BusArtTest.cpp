@@ -1,3 +1,4 @@
+#include "core/data/Main.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Content.h"
 #include "platform/resources/DataFile.h"
@@ -25,13 +26,38 @@ TEST_F(BusArtTest, EachBusStandsOnTheGroundWithinItsTriangleBudget) {
         SCOPED_TRACE(number);
         size_t triangles = 0;
         Bounds bounds;
-        for (const MeshRenderer* part : Instantiate(fmt::format("BusModel/car{}", number)).GetAllInChildren<MeshRenderer>()) {
+        for (const MeshRenderer* part :
+             Instantiate(fmt::format("BusModel/car{}", number)).GetAllInChildren<MeshRenderer>()) {
             const bool seenFromOutside = part->maxDistance == 0;
             if (seenFromOutside) triangles += part->mesh->Indices().size() / 3;
             bounds.Add(part->WorldBounds());
         }
         EXPECT_LE(triangles, 3300u);
         EXPECT_NEAR(bounds.min.y, 0, 0.02f);
+    }
+}
+
+TEST_F(BusArtTest, EachShowBusWearsWhatItsRecordSays) {
+    for (int number = 1; number <= 6; ++number) {
+        const std::string key = fmt::format("car{}", number);
+        SCOPED_TRACE(key);
+        const auto car = GameDataExtensions::TryGetCustom<Car>(key);
+        car->nowpaint = GameDataExtensions::TryGetCustom<Item>(key + "_Paint4");
+        car->nowwheel = GameDataExtensions::TryGetCustom<Item>(key + "_Wheel3");
+        GameDataExtensions::TryGetCustom<Item>(key + "_Borad2")->isunlcok = true;
+        const Object& bus = Instantiate("ShowBus/" + key);
+        StepFrames();
+
+        std::vector<std::string> shown;
+        for (const MeshRenderer* part : bus.GetAllInChildren<MeshRenderer>()) {
+            shown.push_back(part->mesh->name);
+            if (const auto texture = part->SharedMaterials()[0]->mainTexture) shown.push_back(texture->name);
+        }
+        using testing::Contains, testing::EndsWith;
+        EXPECT_THAT(shown, Contains("CarTex/" + key + "_Paint4"));
+        EXPECT_THAT(shown, Contains(EndsWith(key + "_Wheel3")).Times(number == 6 ? 6 : 4));
+        EXPECT_THAT(shown, Contains(EndsWith("#Board2")));
+        EXPECT_THAT(shown, Not(Contains(EndsWith("#Board1"))));
     }
 }
 

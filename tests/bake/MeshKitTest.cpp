@@ -100,9 +100,9 @@ TEST_F(ModelFileTest, ADamagedFileIsAnError) {
     const auto changed = [&](std::string_view from, std::string_view to) {
         return std::string(whole).replace(whole.find(from), from.size(), to);
     };
-    for (const std::string& damaged : {std::string("no model"), whole.substr(0, whole.size() - 40),
-                                       changed("\"count\":24", "\"count\":99"), changed("\"count\":24", "\"count\":12"),
-                                       changed("\"POSITION\":1", "\"POSITION\":9")}) {
+    for (const std::string& damaged :
+         {std::string("no model"), whole.substr(0, whole.size() - 40), changed("\"count\":24", "\"count\":99"),
+          changed("\"count\":24", "\"count\":12"), changed("\"POSITION\":1", "\"POSITION\":9")}) {
         EXPECT_THROW(nextstop::ModelFile{damaged}, nextstop::DataError);
     }
 }

@@ -7,10 +7,11 @@ namespace nextstop {
 
 void MeshRenderer::Describe(Description<MeshRenderer>& d) {
     d.Base<Renderer>()
-        .Field("mesh", &MeshRenderer::mesh, [](MeshRenderer& self, std::shared_ptr<Mesh> mesh) {
-self.SetBatch(nullptr);
-self.mesh = std::move(mesh);
-})
+        .Field("mesh", &MeshRenderer::mesh,
+               [](MeshRenderer& self, std::shared_ptr<Mesh> mesh) {
+                   self.SetBatch(nullptr);
+                   self.mesh = std::move(mesh);
+               })
         .Field(
             "materials", [](MeshRenderer& self) { return self.materials_; }, &MeshRenderer::SetSharedMaterials)
         .Field("farDistance", &MeshRenderer::farDistance)

@@ -12,8 +12,8 @@ struct SkyLook {
     /// Also the colour of the haze.
     Color horizon{0.8f, 0.91f, 0.98f, 1};
     /// The light in the shade, on what faces up and on what faces down.
-    Color ambient{0.72f, 0.76f, 0.84f, 1};
-    Color bounce{0.66f, 0.64f, 0.6f, 1};
+    Color ambient{0.7f, 0.73f, 0.79f, 1};
+    Color bounce{0.7f, 0.68f, 0.65f, 1};
     /// Metres. Keep the end within the camera's far clip plane, so that nothing is seen to appear.
     float hazeStart = 60;
     float hazeEnd = 300;

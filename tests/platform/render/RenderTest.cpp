@@ -29,11 +29,13 @@ protected:
         options.width = 200;
         options.height = 100;
         Restart();
-        camera = Spawn(R"({"tag": "MainCamera", "Camera": {"fieldOfView": 90, "backgroundColor": "#000000"}})").Get<Camera>();
+        camera = Spawn(R"({"tag": "MainCamera", "Camera": {"fieldOfView": 90, "backgroundColor": "#000000"}})")
+                     .Get<Camera>();
     }
 
     MeshRenderer& Cube(Vec3 position, Object* parent = nullptr) {
-        Object& object = Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Test/Red"], "isStatic": true}})", parent);
+        Object& object =
+            Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Test/Red"], "isStatic": true}})", parent);
         object.transform().SetPosition(position);
         return object.Require<MeshRenderer>();
     }
@@ -150,7 +152,8 @@ TEST_F(RenderTest, BatchingSavesCallsKeepsThePictureAndLetsMembersGo) {
 
     CombineStatic(street);
     EXPECT_EQ(Drawn().drawCalls, 2);
-    EXPECT_TRUE(std::ranges::equal(Picture().pixels, before.pixels, [](Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) <= 2; }));
+    EXPECT_TRUE(
+        std::ranges::equal(Picture().pixels, before.pixels, [](Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) <= 2; }));
 
     hidden.SetEnabled(false);
     DestroyNow(doomed.object());
@@ -162,7 +165,8 @@ TEST_F(RenderTest, BatchingSavesCallsKeepsThePictureAndLetsMembersGo) {
 }
 
 TEST_F(RenderTest, HazeEndsInTheSkysColourAndLampsLightWhatTheyReach) {
-    Spawn(R"({"Sky": {"horizon": "#0000ff", "ambient": "#000000", "bounce": "#000000", "hazeStart": 8, "hazeEnd": 10}})");
+    Spawn(
+        R"({"Sky": {"horizon": "#0000ff", "ambient": "#000000", "bounce": "#000000", "hazeStart": 8, "hazeEnd": 10}})");
     Resources::Get<Material>("Test/Red")->shading = Shading::Lit;
     Cube({5, 2, 11});
     Cube({0, 0, 5});
@@ -177,7 +181,8 @@ TEST_F(RenderTest, HazeEndsInTheSkysColourAndLampsLightWhatTheyReach) {
 
 TEST_F(RenderTest, AShadowLiesOnTheGroundAndNotOnItsOwnBody) {
     camera->transform().SetPose({0, 6, 0}, FromEuler({90, 0, 0}));
-    Spawn(R"({"position": [0, -0.5, 0], "scale": [30, 1, 30], "BoxCollider": {}, "MeshRenderer": {"mesh": "Cube", "materials": ["Test/Red"]}})");
+    Spawn(
+        R"({"position": [0, -0.5, 0], "scale": [30, 1, 30], "BoxCollider": {}, "MeshRenderer": {"mesh": "Cube", "materials": ["Test/Red"]}})");
     // Sunk on its springs, so that a shadow at the origin would be buried.
     Spawn(R"({"position": [0, -0.2, 0], "RigidBody": {}, "BoxCollider": {"center": [0, 0.9, 0], "size": [2, 0.2, 2]},
               "GroundShadow": {"size": [2, 3, 2], "findsGround": true}})");
@@ -186,7 +191,8 @@ TEST_F(RenderTest, AShadowLiesOnTheGroundAndNotOnItsOwnBody) {
 }
 
 TEST_F(RenderTest, ParticlesKeepTheirRateStandStillWithTimeAndOutliveTheStop) {
-    ParticleSystem& smoke = Spawn(R"({"position": [0, 0, 4], "ParticleSystem": {"rate": 20, "lifetime": 1}})").Require<ParticleSystem>();
+    ParticleSystem& smoke =
+        Spawn(R"({"position": [0, 0, 4], "ParticleSystem": {"rate": 20, "lifetime": 1}})").Require<ParticleSystem>();
     smoke.Play();
     Step(0.5);
     EXPECT_NEAR(smoke.ParticleCount(), 10, 1);

@@ -64,8 +64,8 @@ Shape ShadeCorners(const Shape& shape, const CornerShading& shading, const Shape
 }
 
 Shape ShadeFoot(const Shape& shape, float strength) {
-const float top = shape.Max().y, height = std::max(top - shape.Min().y, 1e-6f);
-return shape.Edited([&](Vertex& v) { v.color = Shaded(v.color, 1 - strength * (top - v.position.y) / height); });
+    const float top = shape.Max().y, height = std::max(top - shape.Min().y, 1e-6f);
+    return shape.Edited([&](Vertex& v) { v.color = Shaded(v.color, 1 - strength * (top - v.position.y) / height); });
 }
 
 }  // namespace bake

@@ -81,13 +81,13 @@ Shape Route::Sweep(const Outline& section, float textureLength) const {
 }
 
 Shape Route::Marking(float right, float width, float dash) const {
-const Outline section{{right - width / 2, 0.01f}, {right + width / 2, 0.01f}};
-if (dash <= 0) return Sweep(section);
-const int count = Steps(Length(), dash * 3);
-const float pitch = Length() / count;
-Shape dashes;
-for (int i = 0; i < count; ++i) dashes += Part((i + 1 / 3.0f) * pitch, (i + 2 / 3.0f) * pitch).Sweep(section);
-return dashes;
+    const Outline section{{right - width / 2, 0.01f}, {right + width / 2, 0.01f}};
+    if (dash <= 0) return Sweep(section);
+    const int count = Steps(Length(), dash * 3);
+    const float pitch = Length() / count;
+    Shape dashes;
+    for (int i = 0; i < count; ++i) dashes += Part((i + 1 / 3.0f) * pitch, (i + 2 / 3.0f) * pitch).Sweep(section);
+    return dashes;
 }
 
 Shape Route::Place(const Shape& shape, float distance, float right) const {

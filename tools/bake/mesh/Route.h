@@ -38,9 +38,9 @@ public:
     /// The texture spans the section once and repeats every `textureLength` metres.
     Shape Sweep(const Outline& section, float textureLength = 10) const;
     /// A painted line, for the material "Marking", which stays sharp at a distance where a texture would blur. With a
-/// `dash` it is broken into dashes about that long and twice that apart.
-Shape Marking(float right, float width = 0.15f, float dash = 0) const;
-/// The shape moved to `distance` along the route and `right` of it, its +Z along the road.
+    /// `dash` it is broken into dashes about that long and twice that apart.
+    Shape Marking(float right, float width = 0.15f, float dash = 0) const;
+    /// The shape moved to `distance` along the route and `right` of it, its +Z along the road.
     Shape Place(const Shape& shape, float distance, float right = 0) const;
     /// Copies about `spacing` apart, spread evenly so that two routes end to end keep the rhythm.
     Shape Lined(const Shape& shape, float spacing, float right = 0) const;

@@ -8,7 +8,7 @@ namespace nextstop {
 namespace {
 
 bool ShowsSky(const Camera& camera, const Lighting& lighting) {
-return camera.background == Background::Sky && lighting.hasSky && !camera.orthographic;
+    return camera.background == Background::Sky && lighting.hasSky && !camera.orthographic;
 }
 
 /// Clears the camera's part of the target, and draws only there from now on.
@@ -25,7 +25,7 @@ void Clear(const Camera& camera, const Lighting& lighting, Pixels screen, bool i
     if (partial) glEnable(GL_SCISSOR_TEST);
     glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
     const bool covered = camera.background == Background::Keep || ShowsSky(camera, lighting);
-glClear(GL_DEPTH_BUFFER_BIT | (covered ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | (covered ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
 }
 

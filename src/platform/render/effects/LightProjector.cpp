@@ -20,7 +20,9 @@ Bounds LightProjector::WorldBounds() const {
 }
 
 void LightProjector::Submit(DrawList& list) const {
-    const Vec3 light = ToVec3(color) * color.a * (lamp ? lamp->Output() : Vec3(1));
+    // A lamp hardly shows in full daylight.
+    const float darkness = Clamp01(1.6f - 1.25f * list.lighting.Average().g);
+    const Vec3 light = ToVec3(color) * color.a * darkness * (lamp ? lamp->Output() : Vec3(1));
     if (light == Vec3(0)) return;
 
     const Vec3 place = transform().Position();

@@ -76,6 +76,7 @@ std::string BoardIcon(const BusDesign& bus, int board) {
     Drawing icon({128, 128});
     icon.View({{0, 0}, {16, 16}}, {{0, 0}, {128, 128}});
     const float top = bus.windows.size() > 1 ? 12 : 10.5f;
+    icon.Box({{1.7f, 3.7f}, {14.3f, top + 0.3f}}, 0x2c4763, 1.6f);
     icon.Box({{2, 4}, {14, top}}, 0xe9eef4, 1.3f);
     for (float x = 3; x < 12; x += 2.6f) icon.Box({{x, top - 2.8f}, {x + 2.1f, top - 1}}, 0x2c4763, 0.4f);
     for (const float x : {5.0f, 11.0f}) {

@@ -116,11 +116,11 @@ Shape Roof(const BusDesign& bus) {
         for (const Vec2& point : Circle(0.27f, 10)) disc.emplace_back(point.y, 0.245f, point.x - 0.38f);
         return disc;
     }());
-    const Shape pod = Block({1.45f, 0.3f, 1.9f}, 0.1f).Smooth().At(0, -0.07f, 0).Graded(0xb9c1cb, 0xf4f6f8) +
+    const Shape pod = Block({1.45f, 0.3f, 1.9f}, 0.1f).Smooth().At(0, -0.07f, 0).Graded(0x8f99a7, 0xd3d9e1) +
                       fan.Painted(0x59616e).Repeated(2, {0, 0, 0.76f});
     for (const float z : bus.roofPods) fittings += pod.At(0, bus.height, z);
     if (bus.roofPods.empty()) {
-        const Shape hatch = Block({0.7f, 0.14f, 0.7f}, 0.05f).Smooth().Graded(0xaab2bd, 0xeef1f4);
+        const Shape hatch = Block({0.7f, 0.14f, 0.7f}, 0.05f).Smooth().Graded(0x6f7987, 0xbcc5d0);
         fittings += hatch.At(0, bus.height - 0.05f, -bus.length * 0.28f).Repeated(2, {0, 0, bus.length * 0.26f});
     }
     return fittings;

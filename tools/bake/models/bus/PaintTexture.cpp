@@ -207,9 +207,13 @@ private:
 
     void Roof() {
         Begin(Wall::Roof);
+        // It is what the chase camera sees most of, and in full sun a white one would burn out.
+        const float half = bus_.SideAt(bus_.height) - bus_.roofRadius;
+        d_.Box({{bus_.BackAt(bus_.height) + 0.55f, -half}, {bus_.FrontAt(bus_.height) - bus_.roofRadius - 0.2f, half}},
+               {0x1a2340, 0.09f}, 0.2f);
         const float back = bus_.BackAt(bus_.height) + 0.8f, front = bus_.FrontAt(bus_.height) - 1.0f;
-        for (const float x : {-0.56f, -0.28f, 0.0f, 0.28f, 0.56f})
-            d_.Stroke({{back, x}, {front, x}}, 0.05f, {0x1a2340, 0.1f});
+        for (const float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f})
+            d_.Stroke({{back, x}, {front, x}}, 0.05f, {0x1a2340, 0.13f});
     }
 
     const BusDesign& bus_;

@@ -37,7 +37,7 @@ WheelLook WheelLookOf(int bus, int item) {
     const Hex accent = kAccents[bus];
     const WheelLook looks[] = {
         {8 + bus % 2 * 2, 1, 0.62f, 0, 0xc3cad3, 0x9aa3af, kGraphite},
-        {12, 1, 1, 0, kChrome, accent, 0xf6f9fc, kWhite},
+        {12, 1, 1, 0, kChrome, accent, 0xf6f9fc, kWhite, kRimRadius},
         {5 + bus % 3, 0.95f, 0.28f, 0, accent, kChrome, kChrome},
         {9 + bus, 0.8f, 0.42f, 24, 0xe6ebf1, kGraphite, accent, accent},
         {14 - bus, 0.7f, 0.3f, 0, kGold, kGold, 0x23262d, 0xd9b14a},
@@ -72,7 +72,7 @@ std::string WheelPicture(const WheelLook& look, bool asIcon) {
     for (int angle = 0; angle < 360; angle += 15)
         wheel.Stroke({Polar(0.9f, angle), Polar(0.96f, angle)}, 0.035f, 0x1c1e23);
     wheel.Disc({0, 0}, 0.82f, look.band ? look.band : 0x343842);
-    wheel.Disc({0, 0}, look.spokes == 12 && look.rimShare == 1 ? kRimRadius : 0.74f, kTyre);
+    wheel.Disc({0, 0}, look.bandFrom, kTyre);
     wheel.Disc({0, 0}, kRimRadius, look.lip);
     wheel.Disc({0, 0}, 0.54f, kHollow);
     for (int i = 0; i < look.spokes; ++i) {

@@ -15,6 +15,8 @@ struct WheelLook {
     Hex metal, lip, hub;
     /// A painted band on the tyre's wall; 0 for none.
     Hex band = 0;
+    /// The radius at which that band starts, where a texture shows it.
+    float bandFrom = 0.74f;
 };
 
 /// The bus's look number `item`, both counted from 0.
