@@ -35,7 +35,7 @@ public:
     void Box(Rect box, const Ink& ink, float radius = 0);
     void Disc(Vec2 center, float radius, const Ink& ink);
     void Stroke(const Outline& line, float width, const Ink& ink, bool closed = false);
-    /// Heavy type, centred on `center`.
+    /// Heavy type, centred on `center`; off centre in a view whose pixels are not square.
     void Text(std::string_view text, Vec2 center, float height, const Ink& ink);
 
     std::string Svg() const;

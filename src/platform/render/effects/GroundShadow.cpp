@@ -1,13 +1,15 @@
 #include "platform/render/effects/GroundShadow.h"
 
 #include "platform/render/draw/DrawList.h"
-#include "platform/render/effects/GroundPlane.h"
+
 
 namespace nextstop {
 namespace {
 
 /// In heights of what casts it. A low sun's true shadow would stick out over edges and slopes.
 constexpr float kLongestShadow = 0.7f;
+/// Metres above the ground at which a shadow has faded away.
+constexpr float kHighestCaster = 4;
 constexpr Color kShade{0.02f, 0.04f, 0.12f, 1};
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
@@ -70,13 +72,14 @@ Bounds GroundShadow::WorldBounds() const {
                           std::hypot(scaled.x, scaled.z) / 2 + scaled.y * kLongestShadow + softness);
 }
 
+void GroundShadow::OnAfterFrame() {
+if (findsGround) ground_.Update(object(), size.y / 2, size.y / 2 + kHighestCaster);
+}
+
 void GroundShadow::Submit(DrawList& list) const {
     const Vec3 origin = transform().Position();
     const Vec3 scaled = size * transform().WorldScale();
-    const Vec3 middle = origin + transform().Up() * scaled.y * 0.5f;
-    const std::optional<GroundPlane> found =
-        findsGround ? GroundPlane::Under(middle, object(), scaled.y + 4) : std::nullopt;
-    const GroundPlane ground = found.value_or(GroundPlane{origin});
+    const GroundPlane ground = ground_.Or(origin);
 
     const Vec3 sun = list.lighting.towardsSun;
     const Vec2 slant = -Vec2(sun.x, sun.z) / std::max(sun.y, std::hypot(sun.x, sun.z) / kLongestShadow);
@@ -91,10 +94,10 @@ void GroundShadow::Submit(DrawList& list) const {
         cast.push_back(Vec2(top.x, top.z) + slant * std::abs(top.y - foot.y));
     }
 
-    const float height = std::max(origin.y - ground.point.y, 0.0f);
+    const float height = origin.y - ground.point.y;
     const float distance = glm::distance(origin, list.view.eye);
     const float fade =
-        InverseLerp(4, 0.5f, height) * (maxDistance > 0 ? InverseLerp(maxDistance, maxDistance * 0.75f, distance) : 1);
+        InverseLerp(kHighestCaster, 0.5f, height) * (maxDistance > 0 ? InverseLerp(maxDistance, maxDistance * 0.75f, distance) : 1);
     list.BeginOnGround();
     AddSoftShape(list, ConvexHull(cast), ground, softness, opacity * fade);
     // Under a box the sky's light is hidden too.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Renderer.h"
+#include "platform/render/effects/GroundPlane.h"
 
 namespace nextstop {
 
@@ -18,11 +19,15 @@ public:
     float opacity = 0.38f;
     /// Metres over which its edge fades.
     float softness = 0.35f;
-    /// Looks for the ground below in every frame. Without it, or with none found, the ground is at the origin.
+    /// Looks for the ground below whenever it moves. Without it, or with none found, the ground is at the origin.
     bool findsGround = false;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+void OnAfterFrame() override;
+
+private:
+GroundProbe ground_;
 };
 
 }  // namespace nextstop

@@ -1,7 +1,7 @@
 #include "platform/render/effects/LightProjector.h"
 
 #include "platform/render/draw/DrawList.h"
-#include "platform/render/effects/GroundPlane.h"
+
 
 namespace nextstop {
 
@@ -19,6 +19,10 @@ Bounds LightProjector::WorldBounds() const {
     return Bounds::Around(transform().Position(), std::abs(ahead) + glm::length(size) / 2 + height);
 }
 
+void LightProjector::OnAfterFrame() {
+if (!lamp || lamp->IsRunning()) ground_.Update(object(), 0, height + 2);
+}
+
 void LightProjector::Submit(DrawList& list) const {
     // A lamp hardly shows in full daylight.
     const float darkness = Clamp01(1.6f - 1.25f * list.lighting.Average().g);
@@ -27,7 +31,7 @@ void LightProjector::Submit(DrawList& list) const {
 
     const Vec3 place = transform().Position();
     const GroundPlane ground =
-        GroundPlane::Under(place, object(), height + 2).value_or(GroundPlane{place - kUp * height});
+        ground_.Or(place - kUp * height);
     const Quat heading = AngleAxis(transform().Angles().y, kUp);
     const Vec3 center = ground.At(place + heading * kForward * ahead);
     const auto reach = [&](Vec3 direction, float length) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/effects/GroundPlane.h"
 #include "platform/render/gl/Texture.h"
 
 namespace nextstop {
@@ -25,6 +26,10 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+void OnAfterFrame() override;
+
+private:
+GroundProbe ground_;
 };
 
 }  // namespace nextstop

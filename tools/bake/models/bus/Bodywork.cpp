@@ -90,7 +90,7 @@ Shape Bodywork(const BusDesign& bus) {
     if (bus.bonnet > 0) {
         const auto plain = [](Vec3, Vec3) { return kPlainPaint.Center() / kAtlasSize; };
         body += Wings(bus).Mapped(plain) + Bonnet(bus).Mapped([&](Vec3 position, Vec3 facing) {
-            return facing.y > 0.5f ? plain(position, facing) : AtlasPoint(bus, position, facing);
+            return facing.y > 0.2f ? plain(position, facing) : AtlasPoint(bus, position, facing);
         });
     }
     return body;

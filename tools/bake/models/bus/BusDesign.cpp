@@ -87,11 +87,16 @@ AtlasView ViewOf(const BusDesign& bus, Wall wall) {
     // The margin keeps a neighbouring view from bleeding in when the texture is seen from afar.
     const Vec3 half = Vec3(bus.width, 0, bus.length) * 0.5f + 0.1f;
     const float bottom = bus.skirt - 0.1f, top = bus.height + 0.1f;
-    switch (wall) {
+    // The ends carry lettering, so their pixels are square.
+const auto end = [&](float right, Rect pixels) {
+const Vec2 size = pixels.Size() * std::max(half.x * 2 / pixels.Size().x, (top - bottom) / pixels.Size().y);
+return AtlasView{Rect::At({-right * size.x / 2, bottom}, size * Vec2(right, 1)), pixels};
+};
+switch (wall) {
         case Wall::Right: return {{{-half.z, bottom}, {half.z, top}}, {{0, 0}, {1024, 320}}};
         case Wall::Left: return {{{half.z, bottom}, {-half.z, top}}, {{0, 320}, {1024, 640}}};
-        case Wall::Front: return {{{half.x, bottom}, {-half.x, top}}, {{0, 640}, {320, 1024}}};
-        case Wall::Back: return {{{-half.x, bottom}, {half.x, top}}, {{320, 640}, {672, 1024}}};
+        case Wall::Front: return end(-1, {{0, 640}, {320, 1024}});
+        case Wall::Back: return end(1, {{320, 640}, {672, 1024}});
         case Wall::Roof: break;
     }
     return {{{-half.z, -half.x}, {half.z, half.x}}, {{672, 640}, {1024, 928}}};
