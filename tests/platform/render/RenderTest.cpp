@@ -184,10 +184,11 @@ TEST_F(RenderTest, AShadowLiesOnTheGroundAndNotOnItsOwnBody) {
     Spawn(
         R"({"position": [0, -0.5, 0], "scale": [30, 1, 30], "BoxCollider": {}, "MeshRenderer": {"mesh": "Cube", "materials": ["Test/Red"]}})");
     // Sunk on its springs, so that a shadow at the origin would be buried.
-    Spawn(R"({"position": [0, -0.2, 0], "RigidBody": {"isKinematic": true}, "BoxCollider": {"center": [0, 0.9, 0], "size": [2, 0.2, 2]},
+    Spawn(
+        R"({"position": [0, -0.2, 0], "RigidBody": {"isKinematic": true}, "BoxCollider": {"center": [0, 0.9, 0], "size": [2, 0.2, 2]},
               "GroundShadow": {"size": [2, 3, 2], "findsGround": true}})");
     StepFrames();
-EXPECT_LT(ColorAt({0, 0, 0}).r, 130);
+    EXPECT_LT(ColorAt({0, 0, 0}).r, 130);
     EXPECT_EQ(ColorAt({3, 0, 0}), red);
 }
 

@@ -26,9 +26,9 @@ std::optional<GroundPlane> GroundUnder(Vec3 place, const Object& object, float r
 }  // namespace
 
 void GroundProbe::Update(const Object& object, float lift, float reach) {
-const Transform& transform = object.transform();
-if (std::exchange(version_, transform.Version()) == transform.Version()) return;
-found_ = GroundUnder(transform.Position() + transform.Up() * lift, object, reach);
+    const Transform& transform = object.transform();
+    if (std::exchange(version_, transform.Version()) == transform.Version()) return;
+    found_ = GroundUnder(transform.Position() + transform.Up() * lift, object, reach);
 }
 
 Vec3 GroundPlane::At(Vec3 place) const {

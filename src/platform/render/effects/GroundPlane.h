@@ -9,8 +9,6 @@ struct GroundPlane {
     Vec3 point;
     Vec3 normal = kUp;
 
-    
-
     /// The point of the plane straight above or below `place`, lifted clear of the surface.
     Vec3 At(Vec3 place) const;
 };
@@ -18,15 +16,15 @@ struct GroundPlane {
 /// Keeps track of the solid ground under an object, passing over the body that the object belongs to.
 class GroundProbe {
 public:
-/// Looks down for `reach` metres from `lift` above the object, if it has moved. A cast can wake new colliders, so
-/// this belongs in the frame and never in drawing.
-void Update(const Object& object, float lift, float reach);
-/// The ground last found or, with none, level ground through `fallback`.
-GroundPlane Or(Vec3 fallback) const { return found_.value_or(GroundPlane{fallback}); }
+    /// Looks down for `reach` metres from `lift` above the object, if it has moved. A cast can wake new colliders, so
+    /// this belongs in the frame and never in drawing.
+    void Update(const Object& object, float lift, float reach);
+    /// The ground last found or, with none, level ground through `fallback`.
+    GroundPlane Or(Vec3 fallback) const { return found_.value_or(GroundPlane{fallback}); }
 
 private:
-std::optional<GroundPlane> found_;
-std::optional<uint32_t> version_;
+    std::optional<GroundPlane> found_;
+    std::optional<uint32_t> version_;
 };
 
 }  // namespace nextstop

@@ -2,7 +2,6 @@
 
 #include "platform/render/draw/DrawList.h"
 
-
 namespace nextstop {
 namespace {
 
@@ -73,7 +72,7 @@ Bounds GroundShadow::WorldBounds() const {
 }
 
 void GroundShadow::OnAfterFrame() {
-if (findsGround) ground_.Update(object(), size.y / 2, size.y / 2 + kHighestCaster);
+    if (findsGround) ground_.Update(object(), size.y / 2, size.y / 2 + kHighestCaster);
 }
 
 void GroundShadow::Submit(DrawList& list) const {
@@ -96,8 +95,8 @@ void GroundShadow::Submit(DrawList& list) const {
 
     const float height = origin.y - ground.point.y;
     const float distance = glm::distance(origin, list.view.eye);
-    const float fade =
-        InverseLerp(kHighestCaster, 0.5f, height) * (maxDistance > 0 ? InverseLerp(maxDistance, maxDistance * 0.75f, distance) : 1);
+    const float fade = InverseLerp(kHighestCaster, 0.5f, height) *
+                       (maxDistance > 0 ? InverseLerp(maxDistance, maxDistance * 0.75f, distance) : 1);
     list.BeginOnGround();
     AddSoftShape(list, ConvexHull(cast), ground, softness, opacity * fade);
     // Under a box the sky's light is hidden too.

@@ -24,10 +24,10 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
-void OnAfterFrame() override;
+    void OnAfterFrame() override;
 
 private:
-GroundProbe ground_;
+    GroundProbe ground_;
 };
 
 }  // namespace nextstop

@@ -2,7 +2,6 @@
 
 #include "platform/render/draw/DrawList.h"
 
-
 namespace nextstop {
 
 void LightProjector::Describe(Description<LightProjector>& d) {
@@ -20,7 +19,7 @@ Bounds LightProjector::WorldBounds() const {
 }
 
 void LightProjector::OnAfterFrame() {
-if (!lamp || lamp->IsRunning()) ground_.Update(object(), 0, height + 2);
+    if (!lamp || lamp->IsRunning()) ground_.Update(object(), 0, height + 2);
 }
 
 void LightProjector::Submit(DrawList& list) const {
@@ -30,8 +29,7 @@ void LightProjector::Submit(DrawList& list) const {
     if (light == Vec3(0)) return;
 
     const Vec3 place = transform().Position();
-    const GroundPlane ground =
-        ground_.Or(place - kUp * height);
+    const GroundPlane ground = ground_.Or(place - kUp * height);
     const Quat heading = AngleAxis(transform().Angles().y, kUp);
     const Vec3 center = ground.At(place + heading * kForward * ahead);
     const auto reach = [&](Vec3 direction, float length) {

@@ -23,8 +23,9 @@ Board SideAdverts(const BusDesign& bus) {
     return Placed(sign, 90, place) + Placed(sign, -90, place * Vec3(-1, 1, 1));
 }
 
+/// In front of the beacon, which the chase camera must still see.
 Board RoofSign(const BusDesign& bus) {
-    const Vec3 place = bus.Beacon() + Vec3(0, 0.36f, -0.55f);
+    const Vec3 place = bus.Beacon() + Vec3(0, 0.36f, 0.5f);
     const Board sign = Sign({1.5f, 0.38f}, 1);
     const Shape legs = Block({0.06f, 0.2f, 0.1f}).Painted(kPlastic).At(0.5f, bus.height - 0.02f, place.z).Mirrored();
     return Placed(sign, 0, place) + Placed(sign, 180, place - Vec3(0, 0, 0.06f)) + Board{legs};
@@ -52,7 +53,7 @@ Board BullBar(const BusDesign& bus) {
 
 Board LuggageRails(const BusDesign& bus) {
     const float x = bus.SideAt(bus.height) - bus.roofRadius * 0.7f, y = bus.height + 0.26f;
-    const float back = bus.BackAt(bus.height) + bus.roofRadius + 0.2f, front = bus.Beacon().z - 1;
+    const float back = bus.BackAt(bus.height) + bus.roofRadius + 0.2f, front = bus.Beacon().z - 0.4f;
     const Shape post = Block({0.04f, 0.32f, 0.04f}).At(x, y - 0.32f, glm::mix(back, front, 0.25f));
     const Shape rail =
         Tube({{x, y - 0.34f, back}, {x, y, back + 0.2f}, {x, y, front - 0.2f}, {x, y - 0.34f, front}}, 0.035f, 4) +

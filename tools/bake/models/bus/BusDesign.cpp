@@ -88,11 +88,11 @@ AtlasView ViewOf(const BusDesign& bus, Wall wall) {
     const Vec3 half = Vec3(bus.width, 0, bus.length) * 0.5f + 0.1f;
     const float bottom = bus.skirt - 0.1f, top = bus.height + 0.1f;
     // The ends carry lettering, so their pixels are square.
-const auto end = [&](float right, Rect pixels) {
-const Vec2 size = pixels.Size() * std::max(half.x * 2 / pixels.Size().x, (top - bottom) / pixels.Size().y);
-return AtlasView{Rect::At({-right * size.x / 2, bottom}, size * Vec2(right, 1)), pixels};
-};
-switch (wall) {
+    const auto end = [&](float right, Rect pixels) {
+        const Vec2 size = pixels.Size() * std::max(half.x * 2 / pixels.Size().x, (top - bottom) / pixels.Size().y);
+        return AtlasView{Rect::At({-right * size.x / 2, bottom}, size * Vec2(right, 1)), pixels};
+    };
+    switch (wall) {
         case Wall::Right: return {{{-half.z, bottom}, {half.z, top}}, {{0, 0}, {1024, 320}}};
         case Wall::Left: return {{{half.z, bottom}, {-half.z, top}}, {{0, 320}, {1024, 640}}};
         case Wall::Front: return end(-1, {{0, 640}, {320, 1024}});

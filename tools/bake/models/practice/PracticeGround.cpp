@@ -39,13 +39,13 @@ Shape Solids() {
 }
 
 Shape Tree() {
-return Cylinder(0.3f, 2.5f, 5).Painted(0x7a5230) +
-                       Sphere(2.2f, 7).Roughened(0.25f).Flat().Graded(0x2f8a44, 0x6cc24f).At(0, 4, 0);
-    }
+    return Cylinder(0.3f, 2.5f, 5).Painted(0x7a5230) +
+           Sphere(2.2f, 7).Roughened(0.25f).Flat().Graded(0x2f8a44, 0x6cc24f).At(0, 4, 0);
+}
 
 /// A copy of `tree` wherever one stands.
 Shape Planted(const Shape& tree) {
-const Shape grove = tree + tree.Scaled(1.3f).At(6, 0, 4) + tree.Scaled(0.8f).At(-3, 0, 7);
+    const Shape grove = tree + tree.Scaled(1.3f).At(6, 0, 4) + tree.Scaled(0.8f).At(-3, 0, 7);
     return grove.At(-45, 0, 48) + grove.At(52, 0, 30) + tree.At(-14, 0, 8) + tree.At(16, 0, 12) +
            grove.Repeated(12, {0, 0, 45}).At(-20, 0, 95) + grove.Repeated(10, {0, 0, 45}).At(15, 0, 195);
 }
@@ -53,8 +53,13 @@ const Shape grove = tree + tree.Scaled(1.3f).At(6, 0, 4) + tree.Scaled(0.8f).At(
 }  // namespace
 
 void AddPracticeGroundJob(Bakery& bakery) {
-    AddModel(bakery, "PracticeGround", "models/practice",
-             [] { return Model().Add("Flat", Flat()).Add("Solids", Solids()).Add("Scenery", Planted(Tree())).Add("Scenery", Planted(ShadowPatch(2.8f).At(0, 0.03f, 0)), "Shadow"); });
+    AddModel(bakery, "PracticeGround", "models/practice", [] {
+        return Model()
+            .Add("Flat", Flat())
+            .Add("Solids", Solids())
+            .Add("Scenery", Planted(Tree()))
+            .Add("Scenery", Planted(ShadowPatch(2.8f).At(0, 0.03f, 0)), "Shadow");
+    });
 }
 
 }  // namespace bake
