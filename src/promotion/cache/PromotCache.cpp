@@ -1,0 +1,136 @@
+#include "promotion/cache/PromotCache.h"
+
+#include <fmt/chrono.h>
+
+#include <fstream>
+
+#include "platform/app/Application.h"
+#include "platform/device/Host.h"
+#include "platform/net/Digest.h"
+#include "platform/reflect/TypeInfo.h"
+#include "promotion/PromotDebug.h"
+
+namespace nextstop::Ostrana::PromotCache {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kVideoPrefix = "4_";
+
+bool CanUse(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) fs::directory_iterator(folder, error);
+    return !error;
+}
+
+struct Folder {
+    std::string _CachesDir = fs::absolute(Host::CacheFolder() / "cachePromot/");
+
+    Folder() {
+        if (!CanUse(_CachesDir)) {
+            PromotDebug::LogError("PromotCache --> Common CacheFolder:{} Access Denied! --> Use Self Cache Folder:{}",
+                                  _CachesDir, SelfCacheDir());
+            _CachesDir = SelfCacheDir();
+            CanUse(_CachesDir);
+        }
+        PromotDebug::PrintMessage("PromotCache.CachesDir:{}", _CachesDir);
+    }
+};
+
+bool IsRegularFile(const fs::path& path) {
+    std::error_code meansNo;
+    return fs::is_regular_file(fs::symlink_status(path, meansNo));
+}
+
+void WriteAllBytes(const fs::path& path, std::string_view bytes) {
+    const fs::path temporary = path.parent_path() / ("partial-" + RandomToken(8));
+    std::ofstream out(temporary, std::ios::binary);
+    out.write(bytes.data(), std::ssize(bytes));
+    out.close();
+    std::error_code error = out ? std::error_code() : std::error_code(errno ? errno : EIO, std::generic_category());
+    if (!error) fs::rename(temporary, path, error);
+    if (!error) return;
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw std::system_error(error);
+}
+
+struct CachedFile {
+    std::string name;
+    fs::file_time_type written;
+};
+
+void ClampFileCount(std::vector<CachedFile>& files, int maxCount) {
+    std::ranges::sort(files, std::greater(), &CachedFile::written);
+    for (; maxCount > 0 && std::ssize(files) > maxCount; files.pop_back()) {
+        const auto written = std::chrono::file_clock::to_sys(files.back().written);
+        PromotDebug::PrintMessage("Delete Cache File{} -> {:%F %T}", files.back().name,
+                                  std::chrono::floor<std::chrono::seconds>(written));
+        RemoveFile(files.back().name);
+    }
+}
+
+}  // namespace
+
+const std::string& CachesDir() {
+    return State<Folder>()._CachesDir;
+}
+
+std::string SelfCacheDir() {
+    return fs::absolute(Application::Current().GetOptions().dataDir / "cache/");
+}
+
+bool IsPlainFileName(std::string_view name) {
+    constexpr size_t kLongest = 255;
+    return !name.empty() && name.size() <= kLongest && name != "." && name != ".." &&
+           std::ranges::none_of(name, [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; });
+}
+
+std::string GetCacheFullPath(const std::string& name) {
+    return CachesDir() + name;
+}
+
+std::string CheckCachesDirFileExitPath(const std::string& name) {
+    return CheckCachesDirFileExit(name) ? GetCacheFullPath(name) : "";
+}
+
+bool CheckCachesDirFileExit(const std::string& name) {
+    return IsPlainFileName(name) && IsRegularFile(GetCacheFullPath(name));
+}
+
+std::string SaveFileToCachesDir(const std::string& name, std::string_view bytes, bool overrideFile) {
+    const std::string path = GetCacheFullPath(name);
+    try {
+        if (!IsPlainFileName(name)) throw std::invalid_argument("not a plain file name");
+        if (overrideFile || !IsRegularFile(path)) WriteAllBytes(path, bytes);
+        return path;
+    } catch (const std::exception& error) {
+        PromotDebug::LogError("SaveFileToCachesDir WriteAllBytes :{}-> bytes:{} ExceptionType {} --> Error:{}", path,
+                              bytes.size(), TypeName(typeid(error)), error.what());
+        return "";
+    }
+}
+
+void RemoveFile(const std::string& name) {
+    std::error_code error;
+    if (CheckCachesDirFileExit(name)) fs::remove(GetCacheFullPath(name), error);
+    if (error) PromotDebug::LogError("Cannot delete {}: {}", GetCacheFullPath(name), error.message());
+}
+
+void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
+    std::vector<CachedFile> videos;
+    std::vector<CachedFile> images;
+    // Another game may be trimming too, so a file that has gone is no error.
+    std::error_code gone;
+    for (const fs::directory_entry& entry : fs::directory_iterator(CachesDir(), gone)) {
+        const CachedFile file{entry.path().filename(), entry.last_write_time(gone)};
+        if (!gone && IsRegularFile(entry)) (file.name.starts_with(kVideoPrefix) ? videos : images).push_back(file);
+    }
+    PromotDebug::PrintMessage("Video Count:{} maxVideoCount:{}", videos.size(), maxVideoCount);
+    ClampFileCount(videos, maxVideoCount);
+    PromotDebug::PrintMessage("Image Count:{} maxImageCount:{}", images.size(), maxImageCount);
+    ClampFileCount(images, maxImageCount);
+}
+
+}  // namespace nextstop::Ostrana::PromotCache

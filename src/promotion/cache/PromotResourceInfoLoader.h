@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/scene/Routine.h"
+#include "promotion/protocol/GameRecord.h"
+
+namespace nextstop {
+class Texture;
+}
+
+namespace nextstop::Ostrana {
+
+/// DelayInRequesting waits for a free download slot, or for a delay to pass.
+enum class PromotResourceInfoLoaderState { None, InRequesting, Success, Failed, DelayInRequesting };
+BOOST_DESCRIBE_ENUM(PromotResourceInfoLoaderState, None, InRequesting, Success, Failed, DelayInRequesting)
+using LoaderState = PromotResourceInfoLoaderState;
+
+inline bool IsUnderWay(LoaderState state) {
+    return state == LoaderState::InRequesting || state == LoaderState::DelayInRequesting;
+}
+
+/// One picture or video on its way from the server or the cache. The manager owns the loaders and runs them.
+class PromotResourceInfoLoader {
+public:
+    static void Describe(Description<PromotResourceInfoLoader>& d);
+    /// A mismatch is logged.
+    static bool CheckMd5(std::string_view bytes, const std::string& md5);
+
+    LoaderState state = LoaderState::None;
+    PromotResponseBodyResourceInfo resourceInfo;
+    /// The file, once it has passed its check.
+    std::string data;
+
+    // The manager's notes.
+    RoutineId download = RoutineId::None;
+    /// Seconds that it still has to wait once it gets a slot.
+    float delayOwed = 0;
+    /// The real time before which a lookup does not restart it after a failure.
+    double nextRestart = 0;
+
+    void ResetInfo(PromotResponseBodyResourceInfo resource);
+    bool InRequesting() const { return IsUnderWay(state); }
+    /// Empty when the resource is not in the cache.
+    std::string GetCachesDirFilePath() const;
+    /// Ends the download: Success, and cached, when the bytes match the resource's MD5 sum; otherwise Failed.
+    void SetData(std::string bytes);
+
+    /// Null until the download has succeeded. Bytes that are no picture turn it into a failure.
+    std::shared_ptr<Texture> GetSprite();
+    /// Empty until the download has succeeded, and when the file could not be cached.
+    const std::string& GetFilePath();
+    std::string ToString() const;
+
+private:
+    std::shared_ptr<Texture> _sprite;
+    std::string _filePath;
+};
+
+using Loader = std::shared_ptr<PromotResourceInfoLoader>;
+using LoaderList = std::vector<Loader>;
+
+/// The loaders of one type of resource, one for each resource id.
+struct PromotResourceInfoLoaderArray {
+    static void Describe(Description<PromotResourceInfoLoaderArray>& d);
+    /// Appends a group when there is none of that type.
+    static LoaderList& GetLoaders(std::vector<PromotResourceInfoLoaderArray>& groups, PromotResourceType type);
+
+    PromotResourceType resourceType = PromotResourceType::Icon;
+    LoaderList loaders;
+};
+
+}  // namespace nextstop::Ostrana

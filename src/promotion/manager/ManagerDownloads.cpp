@@ -1,0 +1,150 @@
+#include "platform/net/Digest.h"
+#include "platform/net/Http.h"
+#include "platform/reflect/Text.h"
+#include "promotion/PromotDebug.h"
+#include "promotion/cache/PromotCache.h"
+#include "promotion/manager/OstranaManagers.h"
+
+namespace nextstop::Ostrana {
+namespace {
+
+template <class T>
+bool Holds(const std::vector<T>& list, const T& item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
+template <class T>
+void AddWithCheck(std::vector<T>& list, const T& item) {
+    if (!Holds(list, item)) list.push_back(item);
+}
+
+bool HasFailed(const Loader& loader) {
+    return loader->state == LoaderState::Failed;
+}
+
+/// Leaves the resource's bytes in `reply`: from the cache when it has a sound copy, else from the server.
+Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& reply) {
+    const std::string name = resource.GetCacheFileName();
+    if (!PromotCache::IsPlainFileName(name)) {
+        reply.error = name + " is not a plain file name";
+        co_return;
+    }
+    if (PromotCache::CheckCachesDirFileExit(name)) {
+        const HttpRequest cached{.url = FileUrl(PromotCache::GetCacheFullPath(name)), .allowFile = true};
+        co_await Http::Fetch(cached, reply);
+        if (reply.error.empty() && Md5(reply.body) == resource.md5) co_return;
+        PromotDebug::PrintMessage("The cache file {} is damaged or outdated; it is downloaded again", name);
+        PromotCache::RemoveFile(name);
+    }
+    if (const std::string scheme = UrlScheme(resource.url); scheme != "http" && scheme != "https") {
+        reply.error = "its address is neither http nor https";
+        co_return;
+    }
+    const HttpRequest download{resource.url};
+    co_await Http::Fetch(download, reply);
+}
+
+}  // namespace
+
+Loader OstranaManagers::GetResourceLoader(bool force, const PromotResponseBodyResourceInfo* resource) {
+    if (!resource) return nullptr;
+    LoaderList& loaders = PromotResourceInfoLoaderArray::GetLoaders(items, resource->resource_type);
+    const auto known = std::ranges::find_if(
+        loaders, [&](const Loader& loader) { return loader->resourceInfo.resource_id == resource->resource_id; });
+    const bool isNew = known == loaders.end();
+    if (isNew && !force) return nullptr;
+
+    const Loader loader = isNew ? loaders.emplace_back(std::make_shared<PromotResourceInfoLoader>()) : *known;
+    if (isNew || loader->resourceInfo.md5 != resource->md5) {
+        StopRoutine(loader->download);
+        std::erase(inRequestingInfoLoaderList, loader);
+        loader->ResetInfo(*resource);
+    }
+    if (HasFailed(loader)) {
+        // Readiness is asked for every frame, and a download that cannot succeed must not be tried as often.
+        if (Clock::Real() < loader->nextRestart) return loader;
+        loader->nextRestart = Clock::Real() + failReconnectDelay;
+    }
+    StartLoadResourceDatas(loader);
+    return loader;
+}
+
+bool OstranaManagers::HasFreeSlot() const {
+    return maxResourceLoading <= 0 || std::ssize(inRequestingInfoLoaderList) < maxResourceLoading;
+}
+
+void OstranaManagers::StartLoadResourceDatas(Loader loader, float delay) {
+    if (loader->state == LoaderState::Success) return;
+    if (loader->InRequesting() && Holds(inRequestingInfoLoaderList, loader)) return;
+    loader->delayOwed = std::max(loader->delayOwed, delay);
+    if (!HasFreeSlot()) {
+        loader->state = LoaderState::DelayInRequesting;
+        return AddWithCheck(waitingInfoLoaderList, loader);
+    }
+    std::erase(waitingInfoLoaderList, loader);
+    AddWithCheck(inRequestingInfoLoaderList, loader);
+    loader->download = StartWork(LoadResourceDatas(loader, std::exchange(loader->delayOwed, 0)));
+}
+
+void OstranaManagers::StartReLoadFailResourceDatas(const Loader& loader) {
+    StartLoadResourceDatas(loader, static_cast<float>(failReconnectDelay));
+}
+
+void OstranaManagers::StartLoadNextResourceDatas(bool reloadFail) {
+    LoaderList& waiting = waitingInfoLoaderList;
+    const auto next = reloadFail ? waiting.begin() : std::ranges::find_if_not(waiting, HasFailed);
+    if (next == waiting.end() || !HasFreeSlot()) return;
+    std::ranges::rotate(waiting, next);
+    StartLoadResourceDatas(waiting.front());
+}
+
+void OstranaManagers::EndLoadResourceDatas(const Loader& loader) {
+    if (HasFailed(loader) && !Holds(waitingInfoLoaderList, loader)) {
+        waitingInfoLoaderList.insert(waitingInfoLoaderList.begin(), loader);
+    }
+    std::erase(inRequestingInfoLoaderList, loader);
+}
+
+Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
+    if (delay > 0) {
+        loader->state = LoaderState::DelayInRequesting;
+        // Real time: the views that wait for this stop game time while they show.
+        co_await Wait::RealSeconds(delay);
+    }
+    loader->state = LoaderState::InRequesting;
+    HttpTransfer reply;
+    co_await FetchResource(loader->resourceInfo, reply);
+    if (!reply.error.empty()) PromotDebug::PrintMessage("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
+    loader->SetData(reply.error.empty() ? std::move(reply.body) : "");
+
+    if (!HasFailed(loader)) AddWithCheck(requireAutoFreshResourceTypes, loader->resourceInfo.resource_type);
+    EndLoadResourceDatas(loader);
+    if (CheckExpireResourceUrl(reply) && AddExpireResourceUrl(loader)) co_return;
+    StartLoadNextResourceDatas();
+}
+
+bool OstranaManagers::CheckExpireResourceUrl(const HttpTransfer& reply) const {
+    return Contains(reply.error, expireErrorCode) && Contains(reply.body, expireErrorKeyWord);
+}
+
+bool OstranaManagers::AddExpireResourceUrl(const Loader& loader) {
+    AddWithCheck(expiresUrlInfoLoaderList, loader);
+    if (std::ssize(expiresUrlInfoLoaderList) < maxExpiresResourceUrlCount || Clock::Real() < nextExpiryInit_) return false;
+    nextExpiryInit_ = Clock::Real() + failReconnectDelay;
+    Init(false);
+    return true;
+}
+
+void OstranaManagers::ClearDownloads(bool forceClearAll) {
+    inRequestingInfoLoaderList = waitingInfoLoaderList = expiresUrlInfoLoaderList = {};
+    if (forceClearAll) items.clear();
+    for (PromotResourceInfoLoaderArray& group : items) {
+        std::erase_if(group.loaders, [](const Loader& loader) { return loader->state != LoaderState::Success; });
+    }
+}
+
+void OstranaManagers::ClampCacheResourceCount() {
+    PromotCache::ClaimCachesDirFiles(maxVideoCacheResourceCount, maxImageCacheResourceCount);
+}
+
+}  // namespace nextstop::Ostrana

@@ -1,0 +1,150 @@
+#include "promotion/views/PromotDetailFillItem.h"
+
+#include "promotion/PromotDebug.h"
+#include "promotion/RandomChoice.h"
+#include "promotion/manager/OstranaManagers.h"
+#include "promotion/store/PromotPlatForm.h"
+
+namespace nextstop::Ostrana {
+namespace {
+
+constexpr double kBestRating = 5;
+
+void ShowOneOf(const Objects& items) {
+    if (items.empty()) return;
+    const size_t chosen = RandomIndex(items.size());
+    for (size_t i = 0; i < items.size(); ++i) SetActive(items[i], i == chosen);
+}
+
+void Fill(Text* widget, std::string text) {
+    if (widget) widget->text = std::move(text);
+}
+
+}  // namespace
+
+void PromotDetailFillItem::PromotPlatformTypeFlags::Describe(Description<PromotPlatformTypeFlags>& d) {
+    using Self = PromotPlatformTypeFlags;
+    d.Field("platformType", &Self::platformType).Field("platformFlags", &Self::platformFlags);
+}
+
+void PromotDetailFillItem::DetailResourceInfo::Describe(Description<DetailResourceInfo>& d) {
+    using Self = DetailResourceInfo;
+    d.Field("resourceType", &Self::resourceType).State("infoLoader", &Self::infoLoader);
+}
+
+bool PromotDetailFillItem::DetailResourceInfo::CheckLoader() const {
+    if (!infoLoader || infoLoader->state != LoaderState::Failed) return infoLoader != nullptr;
+    if (OstranaManagers* manager = OstranaManagers::Instance()) manager->StartReLoadFailResourceDatas(infoLoader);
+    return false;
+}
+
+void PromotDetailFillItem::ImageInfo::Describe(Description<ImageInfo>& d) {
+    d.Base<DetailResourceInfo>().Field("image", &ImageInfo::image);
+}
+
+void PromotDetailFillItem::ImageInfo::CheckInfo() const {
+    if (image && CheckLoader()) image->sprite = infoLoader->GetSprite();
+}
+
+void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
+    using Self = VideoInfo;
+    d.Base<DetailResourceInfo>().Field("stateChangeEvent", &Self::stateChangeEvent).State("preVideo", &Self::preVideo).State("nowVideo", &Self::nowVideo).State("hasInited", &Self::hasInited);
+}
+
+void PromotDetailFillItem::VideoInfo::CheckInfo() {
+    nowVideo = CheckLoader() && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
+    if (std::exchange(hasInited, true) && nowVideo == preVideo) return;
+    preVideo = nowVideo;
+    stateChangeEvent.Raise(nowVideo);
+}
+
+void PromotDetailFillItem::Describe(Description<PromotDetailFillItem>& d) {
+    using Self = PromotDetailFillItem;
+    d.Field("onClickEvent", &Self::onClickEvent).Field("platformFlags", &Self::platformFlags).Field("randomShowItems", &Self::randomShowItems).Field("imageInfos", &Self::imageInfos).Field("videoInfos", &Self::videoInfos).Field("rating_value", &Self::rating_value).Field("gameName", &Self::gameName).Field("rating_ValueText", &Self::rating_ValueText).Field("rating_Count", &Self::rating_Count).Field("install", &Self::install).Field("price", &Self::price).Field("payforDownLoadButtons", &Self::payforDownLoadButtons).Field("freeDownLoadButtons", &Self::freeDownLoadButtons).State("gameInfo", &Self::gameInfo).State("resource_ids", &Self::resource_ids);
+    d.Method("FillInfo", &Self::FillInfo).Method("ReFillInfo", &Self::ReFillInfo).Method("ClearInfo", &Self::ClearInfo).Method("UpdateResourceIds", &Self::UpdateResourceIds).Method("CheckInfos", &Self::CheckInfos).Method("SetDownLoadButtons", &Self::SetDownLoadButtons).Method("SetRandomShowItems", &Self::SetRandomShowItems).Method("SendDisplayedPromotEvent", &Self::SendDisplayedPromotEvent)
+        .Method("SendDisplayedPromotEvent", [](Self& self) { self.SendDisplayedPromotEvent(); }).Method("SendClickPromotEvent", &Self::SendClickPromotEvent).Method("OpenPromotItem", &Self::OpenPromotItem).Method("InvokeClickEvent", &Self::InvokeClickEvent);
+}
+
+void PromotDetailFillItem::SetActive(const Objects& items, bool flag) {
+    for (Object* item : items) nextstop::SetActive(item, flag);
+}
+
+void PromotDetailFillItem::SetEnable(const std::vector<Ref<Component>>& items, bool flag) {
+    for (Component* item : items) nextstop::SetEnabled(item, flag);
+}
+
+void PromotDetailFillItem::SetPlatformType(const std::vector<PromotPlatformTypeFlags>& flags,
+                                           PromotPlatformType targetType) {
+    for (const PromotPlatformTypeFlags& entry : flags) SetActive(entry.platformFlags, entry.platformType == targetType);
+}
+
+std::vector<PromotDetailFillItem::DetailResourceInfo*> PromotDetailFillItem::Slots() {
+    std::vector<DetailResourceInfo*> slots;
+    for (ImageInfo& slot : imageInfos) slots.push_back(&slot);
+    for (VideoInfo& slot : videoInfos) slots.push_back(&slot);
+    return slots;
+}
+
+void PromotDetailFillItem::FillInfo(Game info) {
+    gameInfo = std::move(info);
+    if (!gameInfo || (gameInfo->game_id.empty() && gameInfo->name.empty())) return PromotDebug::LogError("Null Game Info");
+    for (DetailResourceInfo* slot : Slots()) {
+        slot->infoLoader = Manager().GetResourceLoader(true, gameInfo->GetResource(slot->resourceType, false));
+    }
+    UpdateResourceIds();
+    CheckInfos();
+    FillTexts();
+    SetDownLoadButtons(gameInfo->IsFreeDownload());
+    SetPlatformType(platformFlags, Manager().platform());
+    SetRandomShowItems();
+}
+
+void PromotDetailFillItem::FillTexts() const {
+    if (rating_value) rating_value->fillAmount = Clamp01(static_cast<float>(gameInfo->rating_value / kBestRating));
+    Fill(rating_ValueText, gameInfo->GetRatingValueShowString());
+    Fill(gameName, gameInfo->name);
+    Fill(rating_Count, gameInfo->GetRatingCountShowString());
+    Fill(install, gameInfo->GetInstallCountShowString());
+    Fill(price, gameInfo->price);
+}
+
+void PromotDetailFillItem::ClearInfo() {
+    gameInfo = nullptr;
+    for (DetailResourceInfo* slot : Slots()) slot->infoLoader = nullptr;
+    CheckInfos();
+}
+
+void PromotDetailFillItem::UpdateResourceIds() {
+    resource_ids.clear();
+    for (const DetailResourceInfo* slot : Slots()) {
+        if (slot->infoLoader) resource_ids.push_back(slot->infoLoader->resourceInfo.resource_id);
+    }
+}
+
+void PromotDetailFillItem::CheckInfos() {
+    for (const ImageInfo& slot : imageInfos) slot.CheckInfo();
+    for (VideoInfo& slot : videoInfos) slot.CheckInfo();
+}
+
+void PromotDetailFillItem::SetDownLoadButtons(bool isFree) {
+    SetActive(isFree ? payforDownLoadButtons : freeDownLoadButtons, false);
+    ShowOneOf(isFree ? freeDownLoadButtons : payforDownLoadButtons);
+}
+
+void PromotDetailFillItem::SetRandomShowItems() {
+    ShowOneOf(randomShowItems);
+}
+
+void PromotDetailFillItem::SendDisplayedPromotEvent(bool checkSendCondition) const {
+    Manager().AddDisplayedEvent(*this, checkSendCondition);
+}
+
+void PromotDetailFillItem::SendClickPromotEvent() const {
+    Manager().AddClickEvent(*this);
+}
+
+void PromotDetailFillItem::OpenPromotItem() const {
+    if (gameInfo) PromotPlatForm::OpenMarketPage(gameInfo->url);
+}
+
+}  // namespace nextstop::Ostrana

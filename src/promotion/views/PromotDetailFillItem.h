@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/graphics/Text.h"
+#include "platform/scene/Event.h"
+#include "promotion/cache/PromotResourceInfoLoader.h"
+
+namespace nextstop::Ostrana {
+
+using Objects = std::vector<Ref<Object>>;
+
+/// Shows one game on the widgets of an entry, any of which may be missing, and reports that it was seen or tapped.
+class PromotDetailFillItem : public Component {
+public:
+    struct PromotPlatformTypeFlags {
+        static void Describe(Description<PromotPlatformTypeFlags>& d);
+
+        PromotPlatformType platformType = PromotPlatformType::Android;
+        Objects platformFlags;
+    };
+
+    /// A place for the game's first resource of one type.
+    struct DetailResourceInfo {
+        static void Describe(Description<DetailResourceInfo>& d);
+
+        PromotResourceType resourceType = PromotResourceType::Icon;
+        Loader infoLoader;
+
+        /// Has a failed download tried again after a while. False when there is no download, or it had failed.
+        bool CheckLoader() const;
+    };
+
+    struct ImageInfo : DetailResourceInfo {
+        static void Describe(Description<ImageInfo>& d);
+        void CheckInfo() const;
+
+        Ref<Image> image;
+    };
+
+    struct VideoInfo : DetailResourceInfo {
+        static void Describe(Description<VideoInfo>& d);
+        void CheckInfo();
+
+        /// Raised with the cached file's path, or an empty one, at first and whenever that changes.
+        Event<std::string> stateChangeEvent;
+        std::string preVideo;
+        std::string nowVideo;
+        bool hasInited = false;
+    };
+
+    static void Describe(Description<PromotDetailFillItem>& d);
+
+    static void SetActive(const Objects& items, bool flag);
+    static void SetEnable(const std::vector<Ref<Component>>& items, bool flag);
+    static void SetPlatformType(const std::vector<PromotPlatformTypeFlags>& flags, PromotPlatformType targetType);
+
+    Event<PromotDetailFillItem&> onClickEvent;
+    std::vector<PromotPlatformTypeFlags> platformFlags;
+    /// One of these is shown, another at each fill.
+    Objects randomShowItems;
+    std::vector<ImageInfo> imageInfos;
+    std::vector<VideoInfo> videoInfos;
+    /// Five stars, filled as far as the rating goes.
+    Ref<Image> rating_value;
+    Ref<Text> gameName, rating_ValueText, rating_Count, install, price;
+    Objects payforDownLoadButtons, freeDownLoadButtons;
+
+    Game gameInfo;
+    /// Of the media in the slots, pictures first.
+    std::vector<std::string> resource_ids;
+
+    void FillInfo(Game info);
+    void ReFillInfo() { FillInfo(gameInfo); }
+    /// Lets go of the game and its downloads; the widgets keep what they show.
+    void ClearInfo();
+    void UpdateResourceIds();
+    void CheckInfos();
+    void SetDownLoadButtons(bool isFree);
+    void SetRandomShowItems();
+
+    void SendDisplayedPromotEvent(bool checkSendCondition = false) const;
+    // For the entry's buttons.
+    void SendClickPromotEvent() const;
+    void OpenPromotItem() const;
+    void InvokeClickEvent() { onClickEvent.Raise(*this); }
+
+    void OnFrame() override { CheckInfos(); }
+
+private:
+    std::vector<DetailResourceInfo*> Slots();
+    void FillTexts() const;
+};
+
+}  // namespace nextstop::Ostrana
