@@ -27,17 +27,36 @@ void PromotMoreGamesList::ResourceReadyConfig::Describe(Description<ResourceRead
 
 void PromotMoreGamesList::Describe(Description<PromotMoreGamesList>& d) {
     using Self = PromotMoreGamesList;
-    d.Field("gameTitles", &Self::gameTitles).Field("destroyToClose", &Self::destroyToClose).Field("timeFreezer", &Self::timeFreezer).Field("hideItemDelay", &Self::hideItemDelay).Field("rootItem", &Self::rootItem).Field("defaultMaxTimeout", &Self::defaultMaxTimeout).Field("requireResourceReady", &Self::requireResourceReady).Field("landscapeResourceReadyConfig", &Self::landscapeResourceReadyConfig).Field("portraitResourceReadyConfig", &Self::portraitResourceReadyConfig);
-    d.State("waitForOtherAction", &Self::waitForOtherAction).State("_readyToShow", &Self::_readyToShow).State("inCheckShowTimeoutCondition", &Self::inCheckShowTimeoutCondition).State("currentMaxTimeout", &Self::currentMaxTimeout).State("startCheckTime", &Self::startCheckTime)
+    d.Field("gameTitles", &Self::gameTitles)
+        .Field("destroyToClose", &Self::destroyToClose)
+        .Field("timeFreezer", &Self::timeFreezer)
+        .Field("hideItemDelay", &Self::hideItemDelay)
+        .Field("rootItem", &Self::rootItem)
+        .Field("defaultMaxTimeout", &Self::defaultMaxTimeout)
+        .Field("requireResourceReady", &Self::requireResourceReady)
+        .Field("landscapeResourceReadyConfig", &Self::landscapeResourceReadyConfig)
+        .Field("portraitResourceReadyConfig", &Self::portraitResourceReadyConfig);
+    d.State("waitForOtherAction", &Self::waitForOtherAction)
+        .State("_readyToShow", &Self::_readyToShow)
+        .State("inCheckShowTimeoutCondition", &Self::inCheckShowTimeoutCondition)
+        .State("currentMaxTimeout", &Self::currentMaxTimeout)
+        .State("startCheckTime", &Self::startCheckTime)
         .State("_instance", &InstanceSlot<Self>)
         .State("minWaitForInit", [](Self&) -> float& { return State<Shared>().minWaitForInit; })
-        .State("cachePreReadyToShow", [](Self&) -> bool& { return State<Shared>().cachePreReadyToShow; }).ReadOnly("readyToShow", &Self::readyToShow).ReadOnly("InShowingPromotMoregameList", &Self::InShowingPromotMoregameList);
+        .State("cachePreReadyToShow", [](Self&) -> bool& { return State<Shared>().cachePreReadyToShow; })
+        .ReadOnly("readyToShow", &Self::readyToShow)
+        .ReadOnly("InShowingPromotMoregameList", &Self::InShowingPromotMoregameList);
     // Data has no callbacks to give, so these take and ignore a null for each.
-    d.Method("ShowAndCheck", [](Self& self, Value, Value, bool forceTimeOut) { self.ShowAndCheck({}, {}, forceTimeOut); })
+    d.Method("ShowAndCheck",
+             [](Self& self, Value, Value, bool forceTimeOut) { self.ShowAndCheck({}, {}, forceTimeOut); })
         .Method("ShowAndCheckAfterTimeout", [](Self& self, Value, Value) { self.ShowAndCheckAfterTimeout({}, {}); })
         .Method("ShowAndCheckRightNow", [](Self& self, Value, Value) { self.ShowAndCheckRightNow({}, {}); });
     d.Method("InitWithCheckTimeout", [](Self& self) { self.InitWithCheckTimeout(); })
-        .Method("InitWithCheckTimeout", [](Self& self, float seconds) { self.InitWithCheckTimeout(seconds); }).Method("Instance", &Self::Instance).Method("DisplayGameList", &Self::DisplayGameList).Method("CloseGameList", &Self::CloseGameList).Method("HideItems", &Self::HideItems);
+        .Method("InitWithCheckTimeout", [](Self& self, float seconds) { self.InitWithCheckTimeout(seconds); })
+        .Method("Instance", &Self::Instance)
+        .Method("DisplayGameList", &Self::DisplayGameList)
+        .Method("CloseGameList", &Self::CloseGameList)
+        .Method("HideItems", &Self::HideItems);
 }
 
 PromotMoreGamesList& PromotMoreGamesList::Instance() {
@@ -73,7 +92,8 @@ void PromotMoreGamesList::CheckGameListReadyToShow() {
 }
 
 bool PromotMoreGamesList::CheckGameResouceReadyCondition() const {
-    const auto& configs = PromotCanvasOrientation::IsLandscape() ? landscapeResourceReadyConfig : portraitResourceReadyConfig;
+    const auto& configs =
+        PromotCanvasOrientation::IsLandscape() ? landscapeResourceReadyConfig : portraitResourceReadyConfig;
     return !requireResourceReady || std::ranges::all_of(configs, [](const ResourceReadyConfig& config) {
         return Manager().IsPromotResourceReady(config.gameCount, config.resourceTypes);
     });

@@ -7,7 +7,15 @@ namespace nextstop::Ostrana {
 
 void PromotMoregameTapButton::Describe(Description<PromotMoregameTapButton>& d) {
     using Self = PromotMoregameTapButton;
-    d.Field("onClickEvent", &Self::onClickEvent).Field("stateImage", &Self::stateImage).Field("onStateSprite", &Self::onStateSprite).Field("offStateSprite", &Self::offStateSprite).Field("stateLable", &Self::stateLable).Field("onStateLableColor", &Self::onStateLableColor).Field("offStateLableColor", &Self::offStateLableColor).Method("InvokeClickEvent", &Self::InvokeClickEvent).Method("SetButtonStateView", &Self::SetButtonStateView);
+    d.Field("onClickEvent", &Self::onClickEvent)
+        .Field("stateImage", &Self::stateImage)
+        .Field("onStateSprite", &Self::onStateSprite)
+        .Field("offStateSprite", &Self::offStateSprite)
+        .Field("stateLable", &Self::stateLable)
+        .Field("onStateLableColor", &Self::onStateLableColor)
+        .Field("offStateLableColor", &Self::offStateLableColor)
+        .Method("InvokeClickEvent", &Self::InvokeClickEvent)
+        .Method("SetButtonStateView", &Self::SetButtonStateView);
 }
 
 void PromotMoregameTapButton::SetButtonStateView(bool flag) {
@@ -17,15 +25,36 @@ void PromotMoregameTapButton::SetButtonStateView(bool flag) {
 
 void PromotMoregamesTap::Describe(Description<PromotMoregamesTap>& d) {
     using Self = PromotMoregamesTap;
-    d.Field("tapIndex", &Self::tapIndex).Field("disactiveInHide", &Self::disactiveInHide).Field("tapButton", &Self::tapButton).Field("tapWindow", &Self::tapWindow).Field("scrollList", &Self::scrollList);
+    d.Field("tapIndex", &Self::tapIndex)
+        .Field("disactiveInHide", &Self::disactiveInHide)
+        .Field("tapButton", &Self::tapButton)
+        .Field("tapWindow", &Self::tapWindow)
+        .Field("scrollList", &Self::scrollList);
 }
 
 void PromotMoregames::Describe(Description<PromotMoregames>& d) {
     using Self = PromotMoregames;
-    d.Field("destroyToClose", &Self::destroyToClose).Field("hideTweenType", &Self::hideTweenType).Field("showTweenType", &Self::showTweenType).Field("tweenDuration", &Self::tweenDuration).Field("leftSideHideTransform", &Self::leftSideHideTransform).Field("centerShowTransform", &Self::centerShowTransform).Field("rightSideHideTransform", &Self::rightSideHideTransform).Field("taps", &Self::taps).Field("currentTap", &Self::currentTap).ReadOnly("leftSideHidePosition", &Self::leftSideHidePosition).ReadOnly("centerShowPosition", &Self::centerShowPosition).ReadOnly("rightSideHidePosition", &Self::rightSideHidePosition)
-        .ReadOnly("inTweeningTweens", [](Self& self) { return std::ranges::count_if(self.inTweeningTweens, &Tween::IsActive); });
+    d.Field("destroyToClose", &Self::destroyToClose)
+        .Field("hideTweenType", &Self::hideTweenType)
+        .Field("showTweenType", &Self::showTweenType)
+        .Field("tweenDuration", &Self::tweenDuration)
+        .Field("leftSideHideTransform", &Self::leftSideHideTransform)
+        .Field("centerShowTransform", &Self::centerShowTransform)
+        .Field("rightSideHideTransform", &Self::rightSideHideTransform)
+        .Field("taps", &Self::taps)
+        .Field("currentTap", &Self::currentTap)
+        .ReadOnly("leftSideHidePosition", &Self::leftSideHidePosition)
+        .ReadOnly("centerShowPosition", &Self::centerShowPosition)
+        .ReadOnly("rightSideHidePosition", &Self::rightSideHidePosition)
+        .ReadOnly("inTweeningTweens",
+                  [](Self& self) { return std::ranges::count_if(self.inTweeningTweens, &Tween::IsActive); });
     d.Method("InitTapWindows", [](Self& self) { self.InitTapWindows(); })
-        .Method("InitTapWindows", [](Self& self, PromotMoregamesTap initTap) { self.InitTapWindows(initTap); }).Method("OnTapClick", &Self::OnTapClick).Method("ChangeToTap", &Self::ChangeToTap).Method("FinishWindowTweening", &Self::FinishWindowTweening).Method("CaculateScrollContentSize", &Self::CaculateScrollContentSize).Method("Close", &Self::Close);
+        .Method("InitTapWindows", [](Self& self, PromotMoregamesTap initTap) { self.InitTapWindows(initTap); })
+        .Method("OnTapClick", &Self::OnTapClick)
+        .Method("ChangeToTap", &Self::ChangeToTap)
+        .Method("FinishWindowTweening", &Self::FinishWindowTweening)
+        .Method("CaculateScrollContentSize", &Self::CaculateScrollContentSize)
+        .Method("Close", &Self::Close);
 }
 
 void PromotMoregames::InitTapWindows() {
@@ -94,7 +123,8 @@ void PromotMoregames::PutAway(const PromotMoregamesTap& tap) {
     if (tap.disactiveInHide) tap.tapWindow->SetActive(false);
 }
 
-void PromotMoregames::TweenTap(Object* window, Vec2 initValue, Vec2 endValue, Ease tweenType, bool disactiveInComplete) {
+void PromotMoregames::TweenTap(Object* window, Vec2 initValue, Vec2 endValue, Ease tweenType,
+                               bool disactiveInComplete) {
     if (!window) return;
     window->transform().SetAnchoredPosition(initValue);
     const Tween slide = Tweens::AnchoredMove(*window, Vec3(endValue, 0), tweenDuration).Eased(tweenType).RealTime();

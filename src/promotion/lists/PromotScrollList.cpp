@@ -16,8 +16,41 @@ constexpr float kLayoutSettleSeconds = 0.5f;
 
 void PromotScrollList::Describe(Description<PromotScrollList>& d) {
     using Self = PromotScrollList;
-    d.Field("scrollRect", &Self::scrollRect).Field("scrollbarValueType", &Self::scrollbarValueType).Field("itemParent", &Self::itemParent).Field("layoutGroup", &Self::layoutGroup).Field("itemPrefab", &Self::itemPrefab).Field("maxCountLimit", &Self::maxCountLimit).Field("showDebugLog", &Self::showDebugLog).Field("limitMinShowAreaSize", &Self::limitMinShowAreaSize).Field("layoutElementPreset", &Self::layoutElementPreset).Field("emptyItemFlags", &Self::emptyItemFlags).Field("hasItemsFlags", &Self::hasItemsFlags).Field("loadingMoreContentFlags", &Self::loadingMoreContentFlags).Field("dragToLoadMoreContentFlags", &Self::dragToLoadMoreContentFlags).Field("hasLoadAllContentFlags", &Self::hasLoadAllContentFlags).Field("additionElements", &Self::additionElements).State("infos", &Self::infos).State("items", &Self::items).State("hasLoadAllContent", &Self::hasLoadAllContent).ReadOnly("request", &Self::request).ReadOnly("scrollbar", &Self::scrollbar);
-    d.Method("Init", &Self::Init).Method("LoadNextPage", &Self::LoadNextPage).Method("SetInfos", &Self::SetInfos).Method("AddInfos", &Self::AddInfos).Method("FillInfos", &Self::FillInfos).Method("UpdateScrollSizeState", &Self::UpdateScrollSizeState).Method("CaculateScrollContentSize", &Self::CaculateScrollContentSize).Method("CaculateAdditionLayoutSize", &Self::CaculateAdditionLayoutSize).Method("ScrollToStart", &Self::ScrollToStart).Method("ScrollToEnd", &Self::ScrollToEnd).Method("ScrollToPosition", &Self::ScrollToPosition).Method("ScrollPageOffset", &Self::ScrollPageOffset).Method("GetItems", &Self::GetItems).Method("GetMinLayoutSize", &Self::GetMinLayoutSize).Method("GetMaxElementCount", &Self::GetMaxElementCount);
+    d.Field("scrollRect", &Self::scrollRect)
+        .Field("scrollbarValueType", &Self::scrollbarValueType)
+        .Field("itemParent", &Self::itemParent)
+        .Field("layoutGroup", &Self::layoutGroup)
+        .Field("itemPrefab", &Self::itemPrefab)
+        .Field("maxCountLimit", &Self::maxCountLimit)
+        .Field("showDebugLog", &Self::showDebugLog)
+        .Field("limitMinShowAreaSize", &Self::limitMinShowAreaSize)
+        .Field("layoutElementPreset", &Self::layoutElementPreset)
+        .Field("emptyItemFlags", &Self::emptyItemFlags)
+        .Field("hasItemsFlags", &Self::hasItemsFlags)
+        .Field("loadingMoreContentFlags", &Self::loadingMoreContentFlags)
+        .Field("dragToLoadMoreContentFlags", &Self::dragToLoadMoreContentFlags)
+        .Field("hasLoadAllContentFlags", &Self::hasLoadAllContentFlags)
+        .Field("additionElements", &Self::additionElements)
+        .State("infos", &Self::infos)
+        .State("items", &Self::items)
+        .State("hasLoadAllContent", &Self::hasLoadAllContent)
+        .ReadOnly("request", &Self::request)
+        .ReadOnly("scrollbar", &Self::scrollbar);
+    d.Method("Init", &Self::Init)
+        .Method("LoadNextPage", &Self::LoadNextPage)
+        .Method("SetInfos", &Self::SetInfos)
+        .Method("AddInfos", &Self::AddInfos)
+        .Method("FillInfos", &Self::FillInfos)
+        .Method("UpdateScrollSizeState", &Self::UpdateScrollSizeState)
+        .Method("CaculateScrollContentSize", &Self::CaculateScrollContentSize)
+        .Method("CaculateAdditionLayoutSize", &Self::CaculateAdditionLayoutSize)
+        .Method("ScrollToStart", &Self::ScrollToStart)
+        .Method("ScrollToEnd", &Self::ScrollToEnd)
+        .Method("ScrollToPosition", &Self::ScrollToPosition)
+        .Method("ScrollPageOffset", &Self::ScrollPageOffset)
+        .Method("GetItems", &Self::GetItems)
+        .Method("GetMinLayoutSize", &Self::GetMinLayoutSize)
+        .Method("GetMaxElementCount", &Self::GetMaxElementCount);
 }
 
 float PromotScrollList::GetMinLayoutSize(int elementCount, float elementSize, float elementSpace, float layoutPadding) {
@@ -101,7 +134,8 @@ void PromotScrollList::CaculateScrollContentSize() {
     if (const auto* linear = dynamic_cast<LinearLayout*>(layoutGroup.Get())) {
         axis = dynamic_cast<const VerticalLayout*>(linear) ? 1 : 0;
         spacing = linear->spacing;
-    } else if (auto* grid = dynamic_cast<GridLayout*>(layoutGroup.Get()); grid && scrollRect->horizontal != scrollRect->vertical) {
+    } else if (auto* grid = dynamic_cast<GridLayout*>(layoutGroup.Get());
+               grid && scrollRect->horizontal != scrollRect->vertical) {
         axis = scrollRect->vertical ? 1 : 0;
         spacing = grid->spacing[axis];
         grid->cellSize = element;
@@ -129,7 +163,8 @@ void PromotScrollList::SetContentSize(int axis, float size) {
     content.SetSize(sizes);
     if (itemParent && itemParent.Get() != scrollRect->content.Get()) {
         // A unit larger than the content, so that rounding never costs a grid its last column.
-        itemParent->transform().SetAnchors({.min = Vec2(0), .max = Vec2(1), .position = Vec2(0.5f), .sizeDelta = Vec2(1)});
+        itemParent->transform().SetAnchors(
+            {.min = Vec2(0), .max = Vec2(1), .position = Vec2(0.5f), .sizeDelta = Vec2(1)});
     }
 }
 
@@ -154,7 +189,10 @@ void PromotScrollList::ScrollToPosition(float scrollbarValue) {
     Scrollbar* bar = scrollbar();
     if (!bar) return;
     Tweens::Kill(bar);
-    Tweens::To(*bar, [bar] { return bar->GetValue(); }, [bar](float value) { bar->SetValue(value); }, scrollbarValue, kScrollSeconds).RealTime();
+    Tweens::To(
+        *bar, [bar] { return bar->GetValue(); }, [bar](float value) { bar->SetValue(value); }, scrollbarValue,
+        kScrollSeconds)
+        .RealTime();
 }
 
 void PromotScrollList::ScrollPageOffset(int pageStep) {
@@ -175,7 +213,8 @@ void PromotScrollList::GetItems() {
 void PromotScrollList_PromotGames::Init() {
     PromotScrollList::Init();
     if (!CanAsk()) return;
-    request = Manager().GetPromotGameInfos(object(), WhileAlive(*this, std::bind_front(&PromotScrollList::SetInfos, this)));
+    request =
+        Manager().GetPromotGameInfos(object(), WhileAlive(*this, std::bind_front(&PromotScrollList::SetInfos, this)));
 }
 
 void PromotScrollList_UnPromotGames::Init() {

@@ -4,8 +4,28 @@ namespace nextstop::Ostrana {
 
 void PromotScrollListPagePoint::Describe(Description<PromotScrollListPagePoint>& d) {
     using Self = PromotScrollListPagePoint;
-    d.Field("scrollPageSelect", &Self::scrollPageSelect).Field("alwayFreshPointState", &Self::alwayFreshPointState).Field("spriteChangeState", &Self::spriteChangeState).Field("useNativeSize", &Self::useNativeSize).Field("spriteOn", &Self::spriteOn).Field("spriteOff", &Self::spriteOff).Field("colorChangeState", &Self::colorChangeState).Field("colorOn", &Self::colorOn).Field("colorOff", &Self::colorOff).Field("setPointPosiiton", &Self::setPointPosiiton).Field("alwaySetPointPosition", &Self::alwaySetPointPosition).Field("pointOffset", &Self::pointOffset).Field("positionAlignment", &Self::positionAlignment).Field("pointPrefab", &Self::pointPrefab).Field("pointParent", &Self::pointParent).State("pointInitPosition", &Self::pointInitPosition).State("pointList", &Self::pointList);
-    d.Method("FreshPointIndex", [](Self& self) { self.FreshPointIndex(); }).Method("FreshPointIndex", &Self::FreshPointIndex).Method("CheckPointCount", &Self::CheckPointCount).Method("SetPointState", &Self::SetPointState).Method("FreshPositions", &Self::FreshPositions);
+    d.Field("scrollPageSelect", &Self::scrollPageSelect)
+        .Field("alwayFreshPointState", &Self::alwayFreshPointState)
+        .Field("spriteChangeState", &Self::spriteChangeState)
+        .Field("useNativeSize", &Self::useNativeSize)
+        .Field("spriteOn", &Self::spriteOn)
+        .Field("spriteOff", &Self::spriteOff)
+        .Field("colorChangeState", &Self::colorChangeState)
+        .Field("colorOn", &Self::colorOn)
+        .Field("colorOff", &Self::colorOff)
+        .Field("setPointPosiiton", &Self::setPointPosiiton)
+        .Field("alwaySetPointPosition", &Self::alwaySetPointPosition)
+        .Field("pointOffset", &Self::pointOffset)
+        .Field("positionAlignment", &Self::positionAlignment)
+        .Field("pointPrefab", &Self::pointPrefab)
+        .Field("pointParent", &Self::pointParent)
+        .State("pointInitPosition", &Self::pointInitPosition)
+        .State("pointList", &Self::pointList);
+    d.Method("FreshPointIndex", [](Self& self) { self.FreshPointIndex(); })
+        .Method("FreshPointIndex", &Self::FreshPointIndex)
+        .Method("CheckPointCount", &Self::CheckPointCount)
+        .Method("SetPointState", &Self::SetPointState)
+        .Method("FreshPositions", &Self::FreshPositions);
 }
 
 void PromotScrollListPagePoint::OnFirstFrame() {

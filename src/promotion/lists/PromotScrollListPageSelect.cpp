@@ -16,18 +16,49 @@ void ReportSetup(const ScrollView& view, std::string_view fault) {
 
 void PromotScrollListPageSelect::Describe(Description<PromotScrollListPageSelect>& d) {
     using Self = PromotScrollListPageSelect;
-    d.Field("pageChangeEvent", &Self::pageChangeEvent).Field("scrollList", &Self::scrollList).Field("_scrollRect", &Self::_scrollRect).Field("pageElementCount", &Self::pageElementCount).Field("_nowPage", &Self::_nowPage).Field("_maxPage", &Self::_maxPage).Field("pageOffset", &Self::pageOffset).Field("forceLinerMoveTime", &Self::forceLinerMoveTime).Field("smoothTime", &Self::smoothTime).Field("quickPageStepDuration", &Self::quickPageStepDuration).Field("quickPageStepMinOffset", &Self::quickPageStepMinOffset);
-    d.State("dragging", &Self::dragging).State("_inSnapingPosition", &Self::_inSnapingPosition).State("inited", &Self::inited).State("initOffset", &Self::initOffset).State("velocity", &Self::velocity).State("moveOffset", &Self::moveOffset).State("oldPage", &Self::oldPage).State("oldPagePosition", &Self::oldPagePosition).State("nowPointDownTime", &Self::nowPointDownTime)
+    d.Field("pageChangeEvent", &Self::pageChangeEvent)
+        .Field("scrollList", &Self::scrollList)
+        .Field("_scrollRect", &Self::_scrollRect)
+        .Field("pageElementCount", &Self::pageElementCount)
+        .Field("_nowPage", &Self::_nowPage)
+        .Field("_maxPage", &Self::_maxPage)
+        .Field("pageOffset", &Self::pageOffset)
+        .Field("forceLinerMoveTime", &Self::forceLinerMoveTime)
+        .Field("smoothTime", &Self::smoothTime)
+        .Field("quickPageStepDuration", &Self::quickPageStepDuration)
+        .Field("quickPageStepMinOffset", &Self::quickPageStepMinOffset);
+    d.State("dragging", &Self::dragging)
+        .State("_inSnapingPosition", &Self::_inSnapingPosition)
+        .State("inited", &Self::inited)
+        .State("initOffset", &Self::initOffset)
+        .State("velocity", &Self::velocity)
+        .State("moveOffset", &Self::moveOffset)
+        .State("oldPage", &Self::oldPage)
+        .State("oldPagePosition", &Self::oldPagePosition)
+        .State("nowPointDownTime", &Self::nowPointDownTime)
         .State("inSnapingPosition", &Self::_inSnapingPosition)
         .State("nowPage", &Self::nowPage, &Self::SetNowPage)
         .State("maxPage", &Self::maxPage, &Self::SetPageCount)
-        .State("nowValue", &Self::nowValue, &Self::SetNowValue).ReadOnly("scrollRect", &Self::scrollRect);
-    d.Method("SetAndClampNowPageIndex", &Self::SetAndClampNowPageIndex).Method("SetAndClampNowPageIndex", [](Self& self, int page) { self.SetAndClampNowPageIndex(page); })
-        .Method("PageStep", &Self::PageStep).Method("PageStep", [](Self& self, int step) { self.PageStep(step); })
-        .Method("SetMaxPage", &Self::SetMaxPage).Method("SetMaxPage", [](Self& self, int _totalCount, int countPerPage) {
-            self.pageElementCount = countPerPage;
-            self.SetMaxPage(_totalCount);
-        }).Method("FixToPagePosition", &Self::FixToPagePosition).Method("CheckAndSetMaxPage", &Self::CheckAndSetMaxPage).Method("TriggerPageChangeEvent", &Self::TriggerPageChangeEvent).Method("PageValue", &Self::PageValue).Method("NowPageValue", &Self::NowPageValue).Method("GetPageOffset", &Self::GetPageOffset).Method("GetElementPageIndex", &Self::GetElementPageIndex).Method("GetMoveOffset", &Self::GetMoveOffset);
+        .State("nowValue", &Self::nowValue, &Self::SetNowValue)
+        .ReadOnly("scrollRect", &Self::scrollRect);
+    d.Method("SetAndClampNowPageIndex", &Self::SetAndClampNowPageIndex)
+        .Method("SetAndClampNowPageIndex", [](Self& self, int page) { self.SetAndClampNowPageIndex(page); })
+        .Method("PageStep", &Self::PageStep)
+        .Method("PageStep", [](Self& self, int step) { self.PageStep(step); })
+        .Method("SetMaxPage", &Self::SetMaxPage)
+        .Method("SetMaxPage",
+                [](Self& self, int _totalCount, int countPerPage) {
+                    self.pageElementCount = countPerPage;
+                    self.SetMaxPage(_totalCount);
+                })
+        .Method("FixToPagePosition", &Self::FixToPagePosition)
+        .Method("CheckAndSetMaxPage", &Self::CheckAndSetMaxPage)
+        .Method("TriggerPageChangeEvent", &Self::TriggerPageChangeEvent)
+        .Method("PageValue", &Self::PageValue)
+        .Method("NowPageValue", &Self::NowPageValue)
+        .Method("GetPageOffset", &Self::GetPageOffset)
+        .Method("GetElementPageIndex", &Self::GetElementPageIndex)
+        .Method("GetMoveOffset", &Self::GetMoveOffset);
 }
 
 void PromotScrollListPageSelect::SetNowPage(int page) {
@@ -54,7 +85,8 @@ ScrollView* PromotScrollListPageSelect::scrollRect() {
 }
 
 int PromotScrollListPageSelect::Axis() {
-    if (_scrollRect->horizontal == _scrollRect->vertical) ReportSetup(*_scrollRect, "Error Scroll Direction Config! ->");
+    if (_scrollRect->horizontal == _scrollRect->vertical)
+        ReportSetup(*_scrollRect, "Error Scroll Direction Config! ->");
     return _scrollRect->horizontal ? 0 : 1;
 }
 

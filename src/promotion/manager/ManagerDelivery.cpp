@@ -47,7 +47,8 @@ void OstranaManagers::DeliverUnPromotGames() {
             cacheGetUnPromotGameInfosCallbacks.push_back(request);
             continue;
         }
-        const GameList slice(unPromotGames.begin() + std::min(first, count), unPromotGames.begin() + std::min(end, count));
+        const GameList slice(unPromotGames.begin() + std::min(first, count),
+                             unPromotGames.begin() + std::min(end, count));
         const bool isLast = end >= count && HasReachUnPromotListEnd();
         const GetGameInfoRequest::Callback callback = std::exchange(request->callback, nullptr);
         request->state = LoaderState::Success;

@@ -57,7 +57,8 @@ void OstranaManagers::DescribeState(Description<Self>& d) {
         .State("promotFlag", &Self::promotFlag)
         .State("hasRetryRequestPromotFlag", &Self::hasRetryRequestPromotFlag)
         .State("hasRetryRequestPromotList", &Self::hasRetryRequestPromotList)
-        .State("enablePromot", [](Self& self) -> auto& { return self.promotFlag.enable_promote_other; });
+        .State(
+            "enablePromot", [](Self & self) -> auto& { return self.promotFlag.enable_promote_other; });
     d.State("promotGames", &Self::promotGames)
         .State("promotGames_Installed", &Self::promotGames_Installed)
         .State("promotGames_Addition", &Self::promotGames_Addition)
@@ -69,12 +70,19 @@ void OstranaManagers::DescribeState(Description<Self>& d) {
         .ReadOnly("cacheGetPromotGameInfosCallbacks", &Self::cacheGetPromotGameInfosCallbacks)
         .ReadOnly("cacheGetUnPromotGameInfosCallbacks", &Self::cacheGetUnPromotGameInfosCallbacks);
     d.State("promotBannerResourceReadyGames", &Self::promotBannerResourceReadyGames)
-        .State("promotInterstitialGames", [](Self& self) -> auto& { return self.interstitial_.candidates; })
-        .State("promotInterstitialResourceReadyGames", [](Self& self) -> auto& { return self.interstitial_.ready; })
-        .State("promotFullScreenInterstitialGames", [](Self& self) -> auto& { return self.fullScreen_.candidates; })
-        .State("promotFullScreenInterstitialResourceReadyGames", [](Self& self) -> auto& { return self.fullScreen_.ready; })
-        .State("promotVideoGames", [](Self& self) -> auto& { return self.video_.candidates; })
-        .State("promotVideoResourceReadyGames", [](Self& self) -> auto& { return self.video_.ready; })
+        .State(
+            "promotInterstitialGames", [](Self & self) -> auto& { return self.interstitial_.candidates; })
+        .State(
+            "promotInterstitialResourceReadyGames", [](Self & self) -> auto& { return self.interstitial_.ready; })
+        .State(
+            "promotFullScreenInterstitialGames", [](Self & self) -> auto& { return self.fullScreen_.candidates; })
+        .State(
+            "promotFullScreenInterstitialResourceReadyGames",
+            [](Self & self) -> auto& { return self.fullScreen_.ready; })
+        .State(
+            "promotVideoGames", [](Self & self) -> auto& { return self.video_.candidates; })
+        .State(
+            "promotVideoResourceReadyGames", [](Self & self) -> auto& { return self.video_.ready; })
         .State("requireAutoFreshResourceTypes", &Self::requireAutoFreshResourceTypes)
         .State("autoFreshResourceTypeTimeLeft", &Self::autoFreshResourceTypeTimeLeft)
         .ReadOnly("unSpeicalItemResourceReadyInfoList", &Self::unSpeicalItemResourceReadyInfoList);
@@ -82,12 +90,18 @@ void OstranaManagers::DescribeState(Description<Self>& d) {
         .ReadOnly("inRequestingInfoLoaderList", &Self::inRequestingInfoLoaderList)
         .ReadOnly("waitingInfoLoaderList", &Self::waitingInfoLoaderList)
         .ReadOnly("expiresUrlInfoLoaderList", &Self::expiresUrlInfoLoaderList);
-    d.State("currentClickEventIds", [](Self& self) -> auto& { return self.clicks_.waiting; })
-        .State("inSendingClickEventIds", [](Self& self) -> auto& { return self.clicks_.sending; })
-        .State("preSendClickEventTime", [](Self& self) -> auto& { return self.clicks_.lastSend; })
-        .State("currentDisplayedEventIds", [](Self& self) -> auto& { return self.impressions_.waiting; })
-        .State("inSendingDisplayedEventIds", [](Self& self) -> auto& { return self.impressions_.sending; })
-        .State("preSendDisplayEventTime", [](Self& self) -> auto& { return self.impressions_.lastSend; });
+    d.State(
+         "currentClickEventIds", [](Self & self) -> auto& { return self.clicks_.waiting; })
+        .State(
+            "inSendingClickEventIds", [](Self & self) -> auto& { return self.clicks_.sending; })
+        .State(
+            "preSendClickEventTime", [](Self & self) -> auto& { return self.clicks_.lastSend; })
+        .State(
+            "currentDisplayedEventIds", [](Self & self) -> auto& { return self.impressions_.waiting; })
+        .State(
+            "inSendingDisplayedEventIds", [](Self & self) -> auto& { return self.impressions_.sending; })
+        .State(
+            "preSendDisplayEventTime", [](Self & self) -> auto& { return self.impressions_.lastSend; });
     d.State("currentPromotBannerItem", &Self::currentPromotBannerItem)
         .State("currentPromotInterstital", &Self::currentPromotInterstital)
         .State("currentPromotFullScreenInterstital", &Self::currentPromotFullScreenInterstital)
@@ -123,8 +137,13 @@ void OstranaManagers::DescribeOperations(Description<Self>& d) {
         .Method("IsPromotInterstitialReady", &Self::IsPromotInterstitialReady)
         .Method("IsPromotFullScreenInterstitialReady", &Self::IsPromotFullScreenInterstitialReady)
         .Method("IsPromotVideoReady", &Self::IsPromotVideoReady)
-        .Method("IsPromotResourceReady", [](Self& self, int gameCount, ResourceTypes types) { return self.IsPromotResourceReady(gameCount, types); })
-        .Method("GetResourceLoader", [](Self& self, bool force, PromotResponseBodyResourceInfo resource) { return self.GetResourceLoader(force, &resource); })
+        .Method(
+            "IsPromotResourceReady",
+            [](Self& self, int gameCount, ResourceTypes types) { return self.IsPromotResourceReady(gameCount, types); })
+        .Method("GetResourceLoader",
+                [](Self& self, bool force, PromotResponseBodyResourceInfo resource) {
+                    return self.GetResourceLoader(force, &resource);
+                })
         .Method("StartLoadNextResourceDatas", [](Self& self) { self.StartLoadNextResourceDatas(); })
         .Method("StartLoadNextResourceDatas", &Self::StartLoadNextResourceDatas);
 

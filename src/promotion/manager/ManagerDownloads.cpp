@@ -114,7 +114,8 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     loader->state = LoaderState::InRequesting;
     HttpTransfer reply;
     co_await FetchResource(loader->resourceInfo, reply);
-    if (!reply.error.empty()) PromotDebug::PrintMessage("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
+    if (!reply.error.empty())
+        PromotDebug::PrintMessage("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
     loader->SetData(reply.error.empty() ? std::move(reply.body) : "");
 
     if (!HasFailed(loader)) AddWithCheck(requireAutoFreshResourceTypes, loader->resourceInfo.resource_type);
@@ -129,7 +130,8 @@ bool OstranaManagers::CheckExpireResourceUrl(const HttpTransfer& reply) const {
 
 bool OstranaManagers::AddExpireResourceUrl(const Loader& loader) {
     AddWithCheck(expiresUrlInfoLoaderList, loader);
-    if (std::ssize(expiresUrlInfoLoaderList) < maxExpiresResourceUrlCount || Clock::Real() < nextExpiryInit_) return false;
+    if (std::ssize(expiresUrlInfoLoaderList) < maxExpiresResourceUrlCount || Clock::Real() < nextExpiryInit_)
+        return false;
     nextExpiryInit_ = Clock::Real() + failReconnectDelay;
     Init(false);
     return true;

@@ -55,7 +55,9 @@ void OstranaManagers::RequestPromotFlagFail(const std::string& reason) {
 void OstranaManagers::SendGameStartEventToServer() {
     StartWork(ServerConnector::SendGameStartEvent(
         bundle(), platform(),
-        [](const PromotResponseBodyMessage& reply) { PrintMessage("SendGameStartEventSuccess:{}", reply.ResponeState()); },
+        [](const PromotResponseBodyMessage& reply) {
+            PrintMessage("SendGameStartEventSuccess:{}", reply.ResponeState());
+        },
         [](const std::string& reason) { LogError("SendGameStartEventFail:{}", reason); }, false));
 }
 
@@ -162,7 +164,8 @@ void OstranaManagers::RequestAdditionResourceSuccess(const PromotResponseBodyAdd
     PrintMessage("RequestAdditionResourceSuccess: result count {} old Promot Game Count {}", reply.results.size(),
                  promotGames.size());
     for (const Game& result : reply.results) {
-        const auto pending = std::ranges::find(promotGames_Addition, result->game_id, &PromotResponseBodyGameInfo::game_id);
+        const auto pending =
+            std::ranges::find(promotGames_Addition, result->game_id, &PromotResponseBodyGameInfo::game_id);
         const auto position = pending - promotGames_Addition.begin();
         if (pending == promotGames_Addition.end() || position >= std::ssize(promotGames_Installed)) {
             LogError("Unknow Addition Game Id:{}", result->game_id);

@@ -36,7 +36,8 @@ bool OstranaManagers::IsResourceReady(bool force, const Game& game, const Resour
 }
 
 Game OstranaManagers::GetPromotBannerInfo(bool requireReady, const Game& cullItem) {
-    return GetPromotInfo(requireReady, cullItem, promotGames, promotBannerResourceReadyGames, promotBannerResourceTypes);
+    return GetPromotInfo(requireReady, cullItem, promotGames, promotBannerResourceReadyGames,
+                         promotBannerResourceTypes);
 }
 
 Game OstranaManagers::GetPromotInterstitialInfo(bool requireReady, const Game& cullItem) {

@@ -7,7 +7,8 @@ namespace nextstop::Ostrana {
 namespace {
 
 void AddPromotEvents(PromotEvents& queue, const PromotDetailFillItem& item) {
-    if (item.gameInfo && !item.resource_ids.empty()) return queue.push_back({item.gameInfo->game_id, item.resource_ids});
+    if (item.gameInfo && !item.resource_ids.empty())
+        return queue.push_back({item.gameInfo->game_id, item.resource_ids});
     const std::string name = item.gameInfo ? item.gameInfo->name : "";
     PromotDebug::LogError("{0} -> Null Promot Event Resource Ids of {0}, ", name);
 }

@@ -95,7 +95,8 @@ void OstranaManagers::ShowInterstitialAds() {
 
 void OstranaManagers::ShowFullScreenInterstitialAds() {
     const bool ready = IsPromotFullScreenInterstitialReady();
-    PromotDebug::Log("enablePromot{} --> IsPromotFullScreenInterstitialReady:{}", ToText(enablePromot()), ToText(ready));
+    PromotDebug::Log("enablePromot{} --> IsPromotFullScreenInterstitialReady:{}", ToText(enablePromot()),
+                     ToText(ready));
     if (ready) PromotItem::Display(currentPromotFullScreenInterstital);
 }
 

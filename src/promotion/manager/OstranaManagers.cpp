@@ -100,7 +100,8 @@ PromotPlatformType OstranaManagers::platform() {
 }
 
 void OstranaManagers::SetCullInstallFlag(bool cullFlag) {
-    PromotDebug::PrintMessage("Change cullInstalledGames from :{} -> To {}", ToText(_cullInstalledGames), ToText(cullFlag));
+    PromotDebug::PrintMessage("Change cullInstalledGames from :{} -> To {}", ToText(_cullInstalledGames),
+                              ToText(cullFlag));
     _cullInstalledGames = cullFlag;
 }
 
@@ -125,10 +126,12 @@ void OstranaManagers::CheckAndRemoveInstallGames() {
     simulateInstallInEditor = false;
 
     std::vector<GameList*> lists{&promotGames, &promotBannerResourceReadyGames};
-    for (Kind* kind : {&interstitial_, &fullScreen_, &video_}) lists.insert(lists.end(), {&kind->candidates, &kind->ready});
+    for (Kind* kind : {&interstitial_, &fullScreen_, &video_})
+        lists.insert(lists.end(), {&kind->candidates, &kind->ready});
     for (const TypeGroup& group : unSpeicalItemResourceReadyInfoList) lists.push_back(&group->resourceReadyGames);
     for (const Game& gone : installed) {
-        for (GameList* list : lists) std::erase_if(*list, [&](const Game& game) { return game->game_id == gone->game_id; });
+        for (GameList* list : lists)
+            std::erase_if(*list, [&](const Game& game) { return game->game_id == gone->game_id; });
     }
 
     PromotDebug::PrintMessage("CheckAndRemoveInstallGames : Remove Count :{}", installed.size());

@@ -7,9 +7,15 @@ namespace nextstop::Ostrana {
 
 void PromotResponseBodyResourceInfo::Describe(Description<PromotResponseBodyResourceInfo>& d) {
     using Self = PromotResponseBodyResourceInfo;
-    d.Field("resource_id", &Self::resource_id).Field("name", &Self::name).Field("size", &Self::size).Field("md5", &Self::md5).Field("url", &Self::url);
+    d.Field("resource_id", &Self::resource_id)
+        .Field("name", &Self::name)
+        .Field("size", &Self::size)
+        .Field("md5", &Self::md5)
+        .Field("url", &Self::url);
     // As a plain number, so that a type this game does not know is passed over instead of failing the whole reply.
-    d.Field("resource_type", [](Self& self) { return static_cast<int>(self.resource_type); }, [](Self& self, int type) { self.resource_type = PromotResourceType{type}; });
+    d.Field(
+        "resource_type", [](Self& self) { return static_cast<int>(self.resource_type); },
+        [](Self& self, int type) { self.resource_type = PromotResourceType{type}; });
 }
 
 std::string PromotResponseBodyResourceInfo::ToString() const {
@@ -22,12 +28,20 @@ std::string PromotResponseBodyResourceInfo::Info() const {
 
 std::string PromotResponseBodyResourceInfo::GetCacheFileName() const {
     const size_t dot = name.rfind('.');
-    return fmt::format("{}_{}{}", static_cast<int>(resource_type), resource_id, name.substr(dot == name.npos ? 0 : dot));
+    return fmt::format("{}_{}{}", static_cast<int>(resource_type), resource_id,
+                       name.substr(dot == name.npos ? 0 : dot));
 }
 
 void PromotResponseBodyGameInfo::Describe(Description<PromotResponseBodyGameInfo>& d) {
     using Self = PromotResponseBodyGameInfo;
-    d.Field("name", &Self::name).Field("game_id", &Self::game_id).Field("price", &Self::price).Field("url", &Self::url).Field("interstitial", &Self::interstitial).Field("install", &Self::install).Field("rating_value", &Self::rating_value).Field("rating_count", &Self::rating_count);
+    d.Field("name", &Self::name)
+        .Field("game_id", &Self::game_id)
+        .Field("price", &Self::price)
+        .Field("url", &Self::url)
+        .Field("interstitial", &Self::interstitial)
+        .Field("install", &Self::install)
+        .Field("rating_value", &Self::rating_value)
+        .Field("rating_count", &Self::rating_count);
 }
 
 std::string PromotResponseBodyGameInfo::ToString() const {
@@ -55,7 +69,8 @@ std::string PromotResponseBodyGameInfoAndResource::ToString() const {
     return fmt::format("{} {}", PromotResponseBodyGameInfo::ToString(), resources.size());
 }
 
-const PromotResponseBodyResourceInfo* PromotResponseBodyGameInfoAndResource::GetResource(PromotResourceType type, bool logTargetTypeError) const {
+const PromotResponseBodyResourceInfo* PromotResponseBodyGameInfoAndResource::GetResource(
+    PromotResourceType type, bool logTargetTypeError) const {
     const auto found = std::ranges::find(resources, type, &PromotResponseBodyResourceInfo::resource_type);
     if (found != resources.end()) return &*found;
     if (resources.empty()) {

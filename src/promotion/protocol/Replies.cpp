@@ -18,7 +18,10 @@ void PromotResponseBodyMessage::Describe(Description<PromotResponseBodyMessage>&
 
 void PromotResponseBodyPromotFlag::Describe(Description<PromotResponseBodyPromotFlag>& d) {
     using Self = PromotResponseBodyPromotFlag;
-    d.Base<PromotResponseBodyMessage>().Field("enable_promote_other", &Self::enable_promote_other).Field("account_url", &Self::account_url).Field("game_url", &Self::game_url);
+    d.Base<PromotResponseBodyMessage>()
+        .Field("enable_promote_other", &Self::enable_promote_other)
+        .Field("account_url", &Self::account_url)
+        .Field("game_url", &Self::game_url);
 }
 
 void PromotResponseBodyOnPromotGames::Describe(Description<PromotResponseBodyOnPromotGames>& d) {

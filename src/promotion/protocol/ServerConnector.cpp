@@ -149,7 +149,8 @@ std::string GetTimeStamp() {
 }
 
 std::string GetSign(const std::string& first, const std::string& second) {
-    const std::string text = first + second + Settings::Text("promotion.appSecret") + Settings::Text("promotion.appKey");
+    const std::string text =
+        first + second + Settings::Text("promotion.appSecret") + Settings::Text("promotion.appKey");
     std::string signature;
     PromotDebug::Catching("SHA1 Error:", [&] { signature = Sha1(SortedForSigning(text)); });
     return signature;

@@ -18,7 +18,19 @@ float UniformScale(AspectAdjustType type, Vec2 scale) {
 
 void PromotVideoAspectAdjust::Describe(Description<PromotVideoAspectAdjust>& d) {
     using Self = PromotVideoAspectAdjust;
-    d.Field("adjustType", &Self::adjustType).Field("limitAreaRect", &Self::limitAreaRect).Field("videoPlayer", &Self::videoPlayer).Field("videoImage", &Self::videoImage).Field("spriteImage", &Self::spriteImage).State("limitAreaSize", &Self::limitAreaSize).State("videoSourceSize", &Self::videoSourceSize).State("sizeScale", &Self::sizeScale).State("targetSize", &Self::targetSize).ReadOnly("adjustTargetRect", &Self::adjustTargetRect).ReadOnly("sourceTexture", &Self::sourceTexture).ReadOnly("_adjustTargetRect", &Self::adjustTargetRect).Method("FreshImageSize", &Self::FreshImageSize);
+    d.Field("adjustType", &Self::adjustType)
+        .Field("limitAreaRect", &Self::limitAreaRect)
+        .Field("videoPlayer", &Self::videoPlayer)
+        .Field("videoImage", &Self::videoImage)
+        .Field("spriteImage", &Self::spriteImage)
+        .State("limitAreaSize", &Self::limitAreaSize)
+        .State("videoSourceSize", &Self::videoSourceSize)
+        .State("sizeScale", &Self::sizeScale)
+        .State("targetSize", &Self::targetSize)
+        .ReadOnly("adjustTargetRect", &Self::adjustTargetRect)
+        .ReadOnly("sourceTexture", &Self::sourceTexture)
+        .ReadOnly("_adjustTargetRect", &Self::adjustTargetRect)
+        .Method("FreshImageSize", &Self::FreshImageSize);
 }
 
 Object* PromotVideoAspectAdjust::adjustTargetRect() const {

@@ -24,7 +24,11 @@ AudioSource* SpeakerOf(VideoPlayer* videoCtrl) {
 
 void PromotVideoPlayerStates::Describe(Description<PromotVideoPlayerStates>& d) {
     using Self = PromotVideoPlayerStates;
-    d.Field("availableBehaviours", &Self::availableBehaviours).Field("unAvailableBehaviours", &Self::unAvailableBehaviours).Field("availableItems", &Self::availableItems).Field("unAvailableItems", &Self::unAvailableItems).Method("SetTargetState", &Self::SetTargetState);
+    d.Field("availableBehaviours", &Self::availableBehaviours)
+        .Field("unAvailableBehaviours", &Self::unAvailableBehaviours)
+        .Field("availableItems", &Self::availableItems)
+        .Field("unAvailableItems", &Self::unAvailableItems)
+        .Method("SetTargetState", &Self::SetTargetState);
 }
 
 void PromotVideoPlayerStates::SetTargetState(bool availableState) {
@@ -36,8 +40,24 @@ void PromotVideoPlayerStates::SetTargetState(bool availableState) {
 
 void PromotVideoPlayer::Describe(Description<PromotVideoPlayer>& d) {
     using Self = PromotVideoPlayer;
-    d.Field("_mute", &Self::_mute).Field("videoFilePath", &Self::videoFilePath).Field("loadFaceAnimation", &Self::loadFaceAnimation).Field("videoRawImage", &Self::videoRawImage).Field("videoCtrl", &Self::videoCtrl).Field("playerState", &Self::playerState).Field("empty_VideoTexture", &Self::empty_VideoTexture).State("preVideoFilePath", &Self::preVideoFilePath).State("mute", &Self::_mute, &Self::SetMuted).ReadOnly("isPlaying", &Self::isPlaying);
-    d.Method("SetVideoFilePath", &Self::SetVideoFilePath).Method("PlayVideo", &Self::PlayVideo).Method("FreshState", &Self::FreshState).Method("SetTexture", &Self::SetTexture).Method("SetTargetState", &Self::SetTargetState).Method("FreshMuteState", &Self::FreshMuteState).Method("SetMute", &Self::SetMute).Method("GetMute", &Self::GetMute);
+    d.Field("_mute", &Self::_mute)
+        .Field("videoFilePath", &Self::videoFilePath)
+        .Field("loadFaceAnimation", &Self::loadFaceAnimation)
+        .Field("videoRawImage", &Self::videoRawImage)
+        .Field("videoCtrl", &Self::videoCtrl)
+        .Field("playerState", &Self::playerState)
+        .Field("empty_VideoTexture", &Self::empty_VideoTexture)
+        .State("preVideoFilePath", &Self::preVideoFilePath)
+        .State("mute", &Self::_mute, &Self::SetMuted)
+        .ReadOnly("isPlaying", &Self::isPlaying);
+    d.Method("SetVideoFilePath", &Self::SetVideoFilePath)
+        .Method("PlayVideo", &Self::PlayVideo)
+        .Method("FreshState", &Self::FreshState)
+        .Method("SetTexture", &Self::SetTexture)
+        .Method("SetTargetState", &Self::SetTargetState)
+        .Method("FreshMuteState", &Self::FreshMuteState)
+        .Method("SetMute", &Self::SetMute)
+        .Method("GetMute", &Self::GetMute);
 }
 
 void PromotVideoPlayer::SetMute(VideoPlayer* videoCtrl, bool flag) {

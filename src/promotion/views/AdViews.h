@@ -19,7 +19,9 @@ public:
     static void Describe(Description<PromotFullScreenInterstital>& d) { d.Base<PromotItem>(); }
 
     bool IsPromotInfoReady() override { return Manager().IsPromotFullScreenInterstitialReady(); }
-    Game GetPromotInfo(const Game& cullItem) override { return Manager().GetPromotFullScreenInterstitialInfo(true, cullItem); }
+    Game GetPromotInfo(const Game& cullItem) override {
+        return Manager().GetPromotFullScreenInterstitialInfo(true, cullItem);
+    }
 };
 
 class PromotVideo : public PromotItem {

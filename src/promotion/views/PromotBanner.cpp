@@ -13,7 +13,16 @@ void PromotBanner::PromotBannerSizePreset::Describe(Description<PromotBannerSize
 
 void PromotBanner::Describe(Description<PromotBanner>& d) {
     using Self = PromotBanner;
-    d.Base<PromotItem>().Field("nowType", &Self::nowType).Field("nowPosition", &Self::nowPosition).Field("bannerSizeLandscapePreset", &Self::bannerSizeLandscapePreset).Field("bannerSizePortraitPreset", &Self::bannerSizePortraitPreset).State("_canvasScaler", &Self::_canvasScaler).ReadOnly("canvasScaler", &Self::canvasScaler).ReadOnly("bannerSizePreset", &Self::bannerSizePreset).Method("SetToTargetLayout", &Self::SetToTargetLayout).Method("FreshLayout", &Self::FreshLayout);
+    d.Base<PromotItem>()
+        .Field("nowType", &Self::nowType)
+        .Field("nowPosition", &Self::nowPosition)
+        .Field("bannerSizeLandscapePreset", &Self::bannerSizeLandscapePreset)
+        .Field("bannerSizePortraitPreset", &Self::bannerSizePortraitPreset)
+        .State("_canvasScaler", &Self::_canvasScaler)
+        .ReadOnly("canvasScaler", &Self::canvasScaler)
+        .ReadOnly("bannerSizePreset", &Self::bannerSizePreset)
+        .Method("SetToTargetLayout", &Self::SetToTargetLayout)
+        .Method("FreshLayout", &Self::FreshLayout);
 }
 
 void PromotBanner::Load(Ref<PromotBanner>& item, PromotBannerType type, PromotBannerPosition position) {

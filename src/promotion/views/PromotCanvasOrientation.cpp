@@ -10,7 +10,12 @@ using enum ScreenOrientation;
 
 void ScreenOrientationConfig::Describe(Description<ScreenOrientationConfig>& d) {
     using Self = ScreenOrientationConfig;
-    d.Field("tempName", &Self::tempName).Field("orientation", &Self::orientation).Field("autorotateToPortrait", &Self::autorotateToPortrait).Field("autorotateToPortraitUpsideDown", &Self::autorotateToPortraitUpsideDown).Field("autorotateToLandscapeRight", &Self::autorotateToLandscapeRight).Field("autorotateToLandscapeLeft", &Self::autorotateToLandscapeLeft);
+    d.Field("tempName", &Self::tempName)
+        .Field("orientation", &Self::orientation)
+        .Field("autorotateToPortrait", &Self::autorotateToPortrait)
+        .Field("autorotateToPortraitUpsideDown", &Self::autorotateToPortraitUpsideDown)
+        .Field("autorotateToLandscapeRight", &Self::autorotateToLandscapeRight)
+        .Field("autorotateToLandscapeLeft", &Self::autorotateToLandscapeLeft);
 }
 
 ScreenOrientation ScreenOrientationConfig::ClampScreenOrientationType(ScreenOrientation target) {
@@ -32,9 +37,31 @@ std::string ScreenOrientationConfig::ToString() const {
 
 void PromotCanvasOrientation::Describe(Description<PromotCanvasOrientation>& d) {
     using Self = PromotCanvasOrientation;
-    d.Field("showDebugLog", &Self::showDebugLog).Field("_canvasOrientationChangeEvent", &Self::_canvasOrientationChangeEvent).Field("portraitStateItems", &Self::portraitStateItems).Field("landscapeStateItems", &Self::landscapeStateItems).Field("detectCanvasOrientation", &Self::detectCanvasOrientation).Field("detectCanvasOrientationDelay", &Self::detectCanvasOrientationDelay).Field("setDeviceOrientation", &Self::setDeviceOrientation).Field("oldScreenOrientation", &Self::oldScreenOrientation).Field("targetScreenOrientation", &Self::targetScreenOrientation).State("inChangeCanvasOrientation", &Self::inChangeCanvasOrientation).State("detectCanvasOrientationLeft", &Self::detectCanvasOrientationLeft).State("_rootCanvasScaler", &Self::_rootCanvasScaler).State("_rootParentItem", &Self::_rootParentItem).ReadOnly("screenOrientation", &Self::screenOrientation).ReadOnly("deviceOrientation", &Self::deviceOrientation).ReadOnly("canvasOrientation", &Self::canvasOrientation).ReadOnly("rootCanvasScaler", &Self::rootCanvasScaler);
-    d.Method("CheckCanvasOrientation", &Self::CheckCanvasOrientation).Method("SetCanvasToOrientation", &Self::SetCanvasToOrientation).Method("SetScreenStateItems", &Self::SetScreenStateItems)
-        .Method("SetScreenStateItems", [](Self& self) { self.SetScreenStateItems(self.canvasOrientation()); }).Method("TriggerOrientationChangeEvent", &Self::TriggerOrientationChangeEvent).Method("SetDeviceToScreenOrientation", &Self::SetDeviceToScreenOrientation).Method("ChangeDeviceToTargetScreenOrientation", &Self::ChangeDeviceToTargetScreenOrientation).Method("ChangeDeviceBackToScreenOrientation", &Self::ChangeDeviceBackToScreenOrientation);
+    d.Field("showDebugLog", &Self::showDebugLog)
+        .Field("_canvasOrientationChangeEvent", &Self::_canvasOrientationChangeEvent)
+        .Field("portraitStateItems", &Self::portraitStateItems)
+        .Field("landscapeStateItems", &Self::landscapeStateItems)
+        .Field("detectCanvasOrientation", &Self::detectCanvasOrientation)
+        .Field("detectCanvasOrientationDelay", &Self::detectCanvasOrientationDelay)
+        .Field("setDeviceOrientation", &Self::setDeviceOrientation)
+        .Field("oldScreenOrientation", &Self::oldScreenOrientation)
+        .Field("targetScreenOrientation", &Self::targetScreenOrientation)
+        .State("inChangeCanvasOrientation", &Self::inChangeCanvasOrientation)
+        .State("detectCanvasOrientationLeft", &Self::detectCanvasOrientationLeft)
+        .State("_rootCanvasScaler", &Self::_rootCanvasScaler)
+        .State("_rootParentItem", &Self::_rootParentItem)
+        .ReadOnly("screenOrientation", &Self::screenOrientation)
+        .ReadOnly("deviceOrientation", &Self::deviceOrientation)
+        .ReadOnly("canvasOrientation", &Self::canvasOrientation)
+        .ReadOnly("rootCanvasScaler", &Self::rootCanvasScaler);
+    d.Method("CheckCanvasOrientation", &Self::CheckCanvasOrientation)
+        .Method("SetCanvasToOrientation", &Self::SetCanvasToOrientation)
+        .Method("SetScreenStateItems", &Self::SetScreenStateItems)
+        .Method("SetScreenStateItems", [](Self& self) { self.SetScreenStateItems(self.canvasOrientation()); })
+        .Method("TriggerOrientationChangeEvent", &Self::TriggerOrientationChangeEvent)
+        .Method("SetDeviceToScreenOrientation", &Self::SetDeviceToScreenOrientation)
+        .Method("ChangeDeviceToTargetScreenOrientation", &Self::ChangeDeviceToTargetScreenOrientation)
+        .Method("ChangeDeviceBackToScreenOrientation", &Self::ChangeDeviceBackToScreenOrientation);
 }
 
 ScreenOrientation PromotCanvasOrientation::screenOrientation() {
@@ -64,9 +91,9 @@ void PromotCanvasOrientation::CheckCanvasOrientation() {
     if (!rootCanvasScaler()) return;
     if (screenOrientation() != canvasOrientation()) return SetCanvasToOrientation(screenOrientation());
     if (!showDebugLog) return;
-    PromotDebug::Log("CheckCanvasOrientation{}, Delay Left{}, inchangeing {}, Time: {} ", Orientations(screenOrientation()),
-                     ToText(detectCanvasOrientationLeft), ToText(inChangeCanvasOrientation),
-                     ToText(static_cast<float>(Clock::Real())));
+    PromotDebug::Log("CheckCanvasOrientation{}, Delay Left{}, inchangeing {}, Time: {} ",
+                     Orientations(screenOrientation()), ToText(detectCanvasOrientationLeft),
+                     ToText(inChangeCanvasOrientation), ToText(static_cast<float>(Clock::Real())));
 }
 
 void PromotCanvasOrientation::SetCanvasToOrientation(ScreenOrientation target) {
@@ -115,7 +142,8 @@ void PromotCanvasOrientation::OnEnable() {
     inChangeCanvasOrientation = false;
     detectCanvasOrientationLeft = detectCanvasOrientationDelay;
     if (showDebugLog) {
-        PromotDebug::Log(" detect : {}, delay : {}", ToText(detectCanvasOrientation), ToText(detectCanvasOrientationDelay));
+        PromotDebug::Log(" detect : {}, delay : {}", ToText(detectCanvasOrientation),
+                         ToText(detectCanvasOrientationDelay));
     }
     ChangeDeviceToTargetScreenOrientation();
 }
@@ -133,7 +161,8 @@ void PromotCanvasOrientation::OnFrame() {
 
 std::string PromotCanvasOrientation::Orientations(ScreenOrientation target) {
     return fmt::format(" target : {}, Canvas : {}, Device : {}", EnumName(target),
-                       rootCanvasScaler() ? EnumName(canvasOrientation()) : " null Canvas", EnumName(deviceOrientation()));
+                       rootCanvasScaler() ? EnumName(canvasOrientation()) : " null Canvas",
+                       EnumName(deviceOrientation()));
 }
 
 }  // namespace nextstop::Ostrana

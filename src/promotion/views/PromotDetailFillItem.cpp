@@ -48,7 +48,11 @@ void PromotDetailFillItem::ImageInfo::CheckInfo() const {
 
 void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
     using Self = VideoInfo;
-    d.Base<DetailResourceInfo>().Field("stateChangeEvent", &Self::stateChangeEvent).State("preVideo", &Self::preVideo).State("nowVideo", &Self::nowVideo).State("hasInited", &Self::hasInited);
+    d.Base<DetailResourceInfo>()
+        .Field("stateChangeEvent", &Self::stateChangeEvent)
+        .State("preVideo", &Self::preVideo)
+        .State("nowVideo", &Self::nowVideo)
+        .State("hasInited", &Self::hasInited);
 }
 
 void PromotDetailFillItem::VideoInfo::CheckInfo() {
@@ -60,9 +64,33 @@ void PromotDetailFillItem::VideoInfo::CheckInfo() {
 
 void PromotDetailFillItem::Describe(Description<PromotDetailFillItem>& d) {
     using Self = PromotDetailFillItem;
-    d.Field("onClickEvent", &Self::onClickEvent).Field("platformFlags", &Self::platformFlags).Field("randomShowItems", &Self::randomShowItems).Field("imageInfos", &Self::imageInfos).Field("videoInfos", &Self::videoInfos).Field("rating_value", &Self::rating_value).Field("gameName", &Self::gameName).Field("rating_ValueText", &Self::rating_ValueText).Field("rating_Count", &Self::rating_Count).Field("install", &Self::install).Field("price", &Self::price).Field("payforDownLoadButtons", &Self::payforDownLoadButtons).Field("freeDownLoadButtons", &Self::freeDownLoadButtons).State("gameInfo", &Self::gameInfo).State("resource_ids", &Self::resource_ids);
-    d.Method("FillInfo", &Self::FillInfo).Method("ReFillInfo", &Self::ReFillInfo).Method("ClearInfo", &Self::ClearInfo).Method("UpdateResourceIds", &Self::UpdateResourceIds).Method("CheckInfos", &Self::CheckInfos).Method("SetDownLoadButtons", &Self::SetDownLoadButtons).Method("SetRandomShowItems", &Self::SetRandomShowItems).Method("SendDisplayedPromotEvent", &Self::SendDisplayedPromotEvent)
-        .Method("SendDisplayedPromotEvent", [](Self& self) { self.SendDisplayedPromotEvent(); }).Method("SendClickPromotEvent", &Self::SendClickPromotEvent).Method("OpenPromotItem", &Self::OpenPromotItem).Method("InvokeClickEvent", &Self::InvokeClickEvent);
+    d.Field("onClickEvent", &Self::onClickEvent)
+        .Field("platformFlags", &Self::platformFlags)
+        .Field("randomShowItems", &Self::randomShowItems)
+        .Field("imageInfos", &Self::imageInfos)
+        .Field("videoInfos", &Self::videoInfos)
+        .Field("rating_value", &Self::rating_value)
+        .Field("gameName", &Self::gameName)
+        .Field("rating_ValueText", &Self::rating_ValueText)
+        .Field("rating_Count", &Self::rating_Count)
+        .Field("install", &Self::install)
+        .Field("price", &Self::price)
+        .Field("payforDownLoadButtons", &Self::payforDownLoadButtons)
+        .Field("freeDownLoadButtons", &Self::freeDownLoadButtons)
+        .State("gameInfo", &Self::gameInfo)
+        .State("resource_ids", &Self::resource_ids);
+    d.Method("FillInfo", &Self::FillInfo)
+        .Method("ReFillInfo", &Self::ReFillInfo)
+        .Method("ClearInfo", &Self::ClearInfo)
+        .Method("UpdateResourceIds", &Self::UpdateResourceIds)
+        .Method("CheckInfos", &Self::CheckInfos)
+        .Method("SetDownLoadButtons", &Self::SetDownLoadButtons)
+        .Method("SetRandomShowItems", &Self::SetRandomShowItems)
+        .Method("SendDisplayedPromotEvent", &Self::SendDisplayedPromotEvent)
+        .Method("SendDisplayedPromotEvent", [](Self& self) { self.SendDisplayedPromotEvent(); })
+        .Method("SendClickPromotEvent", &Self::SendClickPromotEvent)
+        .Method("OpenPromotItem", &Self::OpenPromotItem)
+        .Method("InvokeClickEvent", &Self::InvokeClickEvent);
 }
 
 void PromotDetailFillItem::SetActive(const Objects& items, bool flag) {
@@ -87,7 +115,8 @@ std::vector<PromotDetailFillItem::DetailResourceInfo*> PromotDetailFillItem::Slo
 
 void PromotDetailFillItem::FillInfo(Game info) {
     gameInfo = std::move(info);
-    if (!gameInfo || (gameInfo->game_id.empty() && gameInfo->name.empty())) return PromotDebug::LogError("Null Game Info");
+    if (!gameInfo || (gameInfo->game_id.empty() && gameInfo->name.empty()))
+        return PromotDebug::LogError("Null Game Info");
     for (DetailResourceInfo* slot : Slots()) {
         slot->infoLoader = Manager().GetResourceLoader(true, gameInfo->GetResource(slot->resourceType, false));
     }

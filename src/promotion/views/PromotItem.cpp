@@ -18,7 +18,16 @@ void DisplayOn(PromotDetailFillItem* item, const Game& info) {
 
 void PromotItem::Describe(Description<PromotItem>& d) {
     using Self = PromotItem;
-    d.Field("waitToShow", &Self::waitToShow).Field("itemRoot", &Self::itemRoot).Field("updateBanenrTimeInterval", &Self::updateBanenrTimeInterval).Field("updateBanenrTimeLeft", &Self::updateBanenrTimeLeft).Field("detailItem", &Self::detailItem).Field("additionDetailItems", &Self::additionDetailItems).Method("IsPromotInfoReady", &Self::IsPromotInfoReady).Method("GetPromotInfo", &Self::GetPromotInfo).Method("CheckInfoState", &Self::CheckInfoState).Method("DisplayInfo", &Self::DisplayInfo);
+    d.Field("waitToShow", &Self::waitToShow)
+        .Field("itemRoot", &Self::itemRoot)
+        .Field("updateBanenrTimeInterval", &Self::updateBanenrTimeInterval)
+        .Field("updateBanenrTimeLeft", &Self::updateBanenrTimeLeft)
+        .Field("detailItem", &Self::detailItem)
+        .Field("additionDetailItems", &Self::additionDetailItems)
+        .Method("IsPromotInfoReady", &Self::IsPromotInfoReady)
+        .Method("GetPromotInfo", &Self::GetPromotInfo)
+        .Method("CheckInfoState", &Self::CheckInfoState)
+        .Method("DisplayInfo", &Self::DisplayInfo);
 }
 
 void PromotItem::CheckInfoState() {
