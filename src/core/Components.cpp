@@ -1,6 +1,10 @@
 #include "core/Components.h"
 
 #include "core/data/Main.h"
+#include "core/flow/ChangeScene.h"
+#include "core/flow/FadeEffect.h"
+#include "core/flow/Loading.h"
+#include "core/flow/SceneChanger.h"
 #include "core/sound/BGMStayCtrl.h"
 #include "core/sound/SoundSetting.h"
 #include "core/time/TimeFreezer.h"
@@ -19,6 +23,13 @@ void RegisterCoreComponents(TypeRegistry& types) {
     // sound
     types.Add<BGMStayCtrl>();
     types.Add<SoundSetting>();
+
+    // flow
+    types.Add<ChangeScene>();
+    types.Add<FadeEffect>();
+    types.Add<Loading>();
+    types.Add<LoadingAnimate>();
+    types.Add<SceneChanger>();
 }
 
 }  // namespace nextstop

@@ -68,7 +68,7 @@ bool Main::CanShowSkipLevelButton() {
 
     const bool result = exists && !next->isunlcok;
     Log::Info("Can Show Skip Button : {} --> {} -> Time: {}", GetUserData()->nowlevel.Get(), ToText(result),
-              ToText(static_cast<float>(Clock::Real())));
+              RealTimeText());
     return result;
 }
 

@@ -55,7 +55,7 @@ void TimeManager::UnFreezeTime(Object* item) {
 }
 
 void TimeManager::AddLockTimeFreezeItem(Object* item) {
-    if (std::ranges::count(lockTimeFreezeItems, item, &Ref<Object>::Get) == 0) lockTimeFreezeItems.emplace_back(item);
+    AddOnce(lockTimeFreezeItems, item);
 }
 
 void TimeManager::RemoveLockTimeFreezeItem(Object* item) {

@@ -27,8 +27,10 @@ Value ResultValue(Result&& result) {
     using Bare = std::remove_cvref_t<Result>;
     if constexpr (std::derived_from<Bare, Entity>) {
         return static_cast<const Entity*>(&result);
-    } else if constexpr (std::is_pointer_v<Bare> || std::same_as<Bare, std::string_view>) {
+    } else if constexpr (std::same_as<Bare, std::string_view> || std::same_as<Bare, const char*>) {
         return Value(result);
+    } else if constexpr (std::is_pointer_v<Bare>) {
+        return result ? ResultValue(*result) : Value();
     } else {
         return ToValue(result);
     }
@@ -58,11 +60,31 @@ Parameters<Args...> AfterSelf(R (C::*)(Self, Args...) const);
 template <class Lambda>
 auto ParametersOf(const Lambda&) -> decltype(AfterSelf(&Lambda::operator()));
 
+template <class... Args>
+struct OverloadPicker {
+    template <class R>
+    constexpr auto operator()(R (*function)(Args...)) const {
+        return function;
+    }
+    template <class R, class C>
+    constexpr auto operator()(R (C::*function)(Args...)) const {
+        return function;
+    }
+    template <class R, class C>
+    constexpr auto operator()(R (C::*function)(Args...) const) const {
+        return function;
+    }
+};
+
 void AddField(TypeInfo& type, FieldInfo field);
 void AddMethod(TypeInfo& type, MethodInfo method);
 void Inherit(TypeInfo& type, const TypeInfo& base, void* (*toBase)(void*));
 
 }  // namespace detail
+
+/// Picks one of several functions of a name by its parameters: `Overload<bool>(&Door::Open)`.
+template <class... Args>
+constexpr detail::OverloadPicker<Args...> Overload;
 
 /// The one list of a type's fields, operations and events. Scene files, copies, bindings, messages and tools read it.
 ///

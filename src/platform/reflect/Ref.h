@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 namespace nextstop {
 
@@ -65,5 +67,11 @@ public:
 private:
     std::shared_ptr<Entity*> anchor_;
 };
+
+/// Appends `item` unless the list holds it already.
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, std::type_identity_t<T>* item) {
+    if (std::ranges::count(list, item, &Ref<T>::Get) == 0) list.emplace_back(item);
+}
 
 }  // namespace nextstop

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "platform/app/Clock.h"
+
 namespace nextstop {
 namespace {
 
@@ -36,6 +38,14 @@ std::string ToText(float number) {
 
 std::string ToText(double number) {
     return fmt::to_string(number);
+}
+
+std::string GameTimeText() {
+    return ToText(static_cast<float>(Clock::Now()));
+}
+
+std::string RealTimeText() {
+    return ToText(static_cast<float>(Clock::Real()));
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -13,6 +13,10 @@ std::string ToText(float number);
 /// The shortest form that reads back the same.
 std::string ToText(double number);
 
+// The seconds since the start, as log lines give them.
+std::string GameTimeText();
+std::string RealTimeText();
+
 /// The whole text, blanks around it aside, must be the number.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

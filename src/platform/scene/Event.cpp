@@ -67,11 +67,9 @@ void Call(const Binding& binding, std::span<const Value> arguments) {
 
 }  // namespace
 
-bool EventBindings::IsBoundTo(std::string_view call) const {
-    const auto wanted = SplitCall(call);
-    return std::ranges::any_of(bindings, [&](const Binding& binding) {
-        return binding.target && binding.member == wanted.second && binding.target->Type().IsA(wanted.first);
-    });
+void EventBindings::Bind(Entity& target, std::string member) {
+    const auto isSame = [&](const Binding& binding) { return binding.target == &target && binding.member == member; };
+    if (std::ranges::none_of(bindings, isSame)) bindings.push_back({target, std::move(member)});
 }
 
 Value EventBindings::Write() const {

@@ -18,8 +18,8 @@ class EventBindings {
 public:
     std::vector<Binding> bindings;
 
-    /// Whether a binding calls "Type.Method".
-    bool IsBoundTo(std::string_view call) const;
+    /// Adds a binding as data would, once. Unlike a listener, tools can see it.
+    void Bind(Entity& target, std::string member);
 
     Value Write() const;
     void Read(const Value& value, const Resolver& resolver, size_t eventArguments);

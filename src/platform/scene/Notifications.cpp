@@ -23,10 +23,7 @@ void Notifications::Observe(Component& observer, const std::string& name) {
     if (!observer.Type().FindMethod(name, 0) && !observer.Type().FindMethod(name, 1)) {
         throw DataError(fmt::format("{} observes \"{}\" but has no such operation", observer.Type().name, name));
     }
-    std::vector<Ref<Component>>& observers = LivingObservers(name);
-    if (std::ranges::find(observers, &observer, &Ref<Component>::Get) == observers.end()) {
-        observers.emplace_back(observer);
-    }
+    AddOnce(LivingObservers(name), &observer);
 }
 
 void Notifications::Post(Component* sender, const std::string& name, Value table) {

@@ -120,6 +120,10 @@ void SetActive(Object* object, bool active) {
     if (object) object->SetActive(active);
 }
 
+void SetActive(const std::vector<Ref<Object>>& objects, bool active) {
+    for (Object* object : objects) SetActive(object, active);
+}
+
 void SetActive(Component* component, bool active) {
     if (component) component->object().SetActive(active);
 }

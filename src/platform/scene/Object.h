@@ -133,6 +133,7 @@ void DestroyNow(Entity& objectOrComponent);
 /// Object::SetActive that passes over a missing object. Given a component, it switches the component's object.
 void SetActive(Object* object, bool active);
 void SetActive(Component* component, bool active);
+void SetActive(const std::vector<Ref<Object>>& objects, bool active);
 
 template <class T>
 T* Object::Get() const {
