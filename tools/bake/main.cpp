@@ -4,6 +4,7 @@
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
 #include "bake/models/practice/PracticeGround.h"
+#include "bake/models/practice/RideVehicles.h"
 #include "bake/promo/PromoJobs.h"
 #include "bake/sound/SoundJobs.h"
 
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
     bake::AddFontJobs(bakery);
     bake::AddBusJobs(bakery);
     bake::AddPracticeGroundJob(bakery);
+    bake::AddRideVehicleJobs(bakery);
     return bakery.Run() ? 0 : 1;
 }

@@ -40,11 +40,13 @@ Vec2 Wheel();
 Vec3 Acceleration();
 
 /// Whichever of the axis's key value and on-screen value is larger in size; 0 for an unknown axis.
-/// Arrows and WASD feed "Horizontal" and "Vertical", and Space feeds "Jump".
+/// Arrows and WASD feed "Horizontal" and "Vertical", and Space feeds "Jump"; InputState.cpp lists the rest.
 float Axis(std::string_view name, InputAxisLayer layer = InputAxisLayer::VirtualAxes);
 /// Sets the on-screen value, creating the axis. It holds until the next write, pause, loss of focus or scene load.
 void SetAxis(std::string_view name, float value, InputAxisLayer layer = InputAxisLayer::VirtualAxes);
 bool HasAxis(std::string_view name, InputAxisLayer layer = InputAxisLayer::VirtualAxes);
+/// Whether any key feeds it.
+bool IsKeyAxis(std::string_view name);
 void RemoveAxis(std::string_view name, InputAxisLayer layer = InputAxisLayer::VirtualAxes);
 
 /// An axis read as a button, which is held while the axis is beyond half way.

@@ -17,6 +17,8 @@ struct KeyAxis {
 constexpr float kAtOnce = 1e6f;
 constexpr KeyAxis kKeyAxes[] = {
     {"Horizontal", {"Right", "D"}, {"Left", "A"}, 3}, {"Vertical", {"Up", "W"}, {"Down", "S"}, 3},
+    {"LeftHorizontal", {"L", "L"}, {"J", "J"}, 3},
+    {"LeftVertical", {"K", "K"}, {"I", "I"}, 3},
     {"Jump", {"Space", "Space"}, {}, kAtOnce},        {"Fire2", {"Left Shift", "Right Shift"}, {}, kAtOnce},
     {"ZuvShiftUp", {"E", "PageUp"}, {}, kAtOnce},     {"ZuvShiftDown", {"Q", "PageDown"}, {}, kAtOnce},
 };
@@ -50,6 +52,10 @@ void TakeKey(InputState& state, const KeyEvent& event) {
 }
 
 }  // namespace
+
+bool Input::IsKeyAxis(std::string_view name) {
+    return std::ranges::any_of(kKeyAxes, [name](const KeyAxis& axis) { return axis.name == name; });
+}
 
 void InputState::BeginFrame() {
     heldButtons.clear();
