@@ -16,6 +16,15 @@
 #include "gameplay/controls/SteeringWheel.h"
 #include "gameplay/controls/TouchStick.h"
 #include "gameplay/controls/ZuvUIController.h"
+#include "gameplay/vehicles/BackLight.h"
+#include "gameplay/vehicles/DriverMan.h"
+#include "gameplay/vehicles/Helicopter.h"
+#include "gameplay/vehicles/Player.h"
+#include "gameplay/vehicles/RespawnController.h"
+#include "gameplay/vehicles/RideSeat.h"
+#include "gameplay/vehicles/RideTriger.h"
+#include "gameplay/vehicles/VehicleAudio.h"
+#include "gameplay/vehicles/VehicleController.h"
 
 namespace nextstop {
 
@@ -49,6 +58,21 @@ void RegisterGameplayComponents(TypeRegistry& types) {
     types.Add<ZuvOverlayController>();
     types.Add<TouchPad>();
     types.Add<Joystick>();
+
+    // vehicles
+    types.Add<VehicleController>();
+    types.Add<BackLight>();
+    types.Add<RespawnController>();
+    types.Add<RideSeat>();
+    types.Add<AudioCtrl>();
+    types.Add<HelicopterAudioCtrl>();
+    types.Add<Helicopter>();
+    types.Add<Airscrew>();
+    types.Add<RideTriger>();
+    types.Add<GoUpTriger>();
+    types.Add<DriverMan>();
+    types.Add<SetIKPosition>();
+    types.Add<class Player>();
 }
 
 }  // namespace nextstop

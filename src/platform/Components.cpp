@@ -1,5 +1,6 @@
 #include "platform/Components.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/EventSounds.h"
 #include "platform/canvas/CanvasComponents.h"
@@ -17,14 +18,13 @@
 #include "platform/render/effects/LightProjector.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/effects/SkidTrail.h"
-#include "platform/scene/Component.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace nextstop {
 
-void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
+void RegisterPlatformComponents(TypeRegistry& types) {
     // audio, video
     types.Add<AudioListener>();
     types.Add<AudioService>();
@@ -55,6 +55,9 @@ void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
     types.Add<LightProjector>();
     types.Add<ParticleSystem>();
     types.Add<SkidTrail>();
+
+    // animation
+    types.Add<Animator>();
 }
 
 void StartPlatformServices() {

@@ -3,6 +3,7 @@
 #include "bake/Bakery.h"
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
+#include "bake/models/people/Driver.h"
 #include "bake/models/practice/PracticeGround.h"
 #include "bake/models/practice/RideVehicles.h"
 #include "bake/promo/PromoJobs.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     bake::AddArtJobs(bakery);
     bake::AddFontJobs(bakery);
     bake::AddBusJobs(bakery);
+    bake::AddDriverJob(bakery);
     bake::AddPracticeGroundJob(bakery);
     bake::AddRideVehicleJobs(bakery);
     return bakery.Run() ? 0 : 1;

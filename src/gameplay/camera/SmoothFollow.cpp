@@ -1,5 +1,6 @@
 #include "gameplay/camera/SmoothFollow.h"
 
+#include "core/flow/FadeEffect.h"
 #include "platform/physics/Physics.h"
 
 namespace nextstop {
@@ -70,8 +71,9 @@ void SmoothFollow::ChangeCameraByName(const std::string& getCameraName) {
     });
 }
 
-void SmoothFollow::ChangeCameraByNameWithFade(const std::string& getCameraName, float, float) {
+void SmoothFollow::ChangeCameraByNameWithFade(const std::string& getCameraName, float ftime, float keeptime) {
     sfdsave = ReturnCamera(getCameraName);
+    FadeEffect::DoFade(ftime, &object(), "FadeChange", keeptime);
 }
 
 void SmoothFollow::FadeChange() {

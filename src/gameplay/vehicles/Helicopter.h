@@ -13,12 +13,12 @@ public:
     static void Describe(Description<Helicopter>& d);
 
     bool isCanUse = false;
-    float powerSpeed = 0.1f;  ///< Of full power, a second.
+    float powerSpeed = 0.1f;                                                        ///< Of full power, a second.
     float upAcceleration = 200, sideAcceleration = 200, forwardAcceleration = 200;  ///< m/s^2
     float maxSpeed = 10;                                                            ///< m/s
-    float stableValue = 0.0001f;   ///< How hard it rights itself.
-    float landDetectDistance = 1;  ///< m
-    Ref<Object> body;              ///< The model, which tilts and bobs.
+    float stableValue = 0.0001f;                                                    ///< How hard it rights itself.
+    float landDetectDistance = 1;                                                   ///< m
+    Ref<Object> body;  ///< The model, which tilts and bobs.
     // Kept for a template's own use; nothing here reads them.
     float changeToFlyStateTime = 1;
     float force = 1000;

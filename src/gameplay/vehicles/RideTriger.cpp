@@ -21,7 +21,7 @@ void RideTriger::OnFrame() {
 }
 
 void RideTriger::FadeTo(const char* message) {
-    FadeEffect::DoFade(1, object(), message, 0);
+    FadeEffect::DoFade(1, &object(), message, 0);
     Audio::PlaySound("Ride");
 }
 

@@ -31,7 +31,7 @@ public:
     static void Describe(Description<HelicopterAudioCtrl>& d);
 
     std::shared_ptr<AudioClip> audioClip;
-    float effect3D = 0.1f;      ///< The spatial blend.
+    float effect3D = 0.1f;       ///< The spatial blend.
     Ref<Helicopter> helicopter;  ///< When none is given, the one at or above its object.
 
     Ref<AudioSource> audioSound;

@@ -28,7 +28,7 @@ void VehicleController::Initialize() {
         Wheels.resize(NumWheels);
     }
     CheckInputNames();
-    for (int number = 1; WheelControl& wheel : Wheels) CheckWheel(wheel, number++);
+    for (int number = 1; WheelControl & wheel : Wheels) CheckWheel(wheel, number++);
     WarnOfMismatches();
 }
 

@@ -9,7 +9,7 @@ struct WheelControl {
     static void Describe(Description<WheelControl>& d);
 
     Ref<WheelCollider> collider;
-    float nomralStiffness = 0;         ///< Of the collider's forward friction, as the vehicle found it.
+    float nomralStiffness = 0;          ///< Of the collider's forward friction, as the vehicle found it.
     FrictionCurve fwheelFrinctionCure;  ///< That friction.
     Ref<Object> model;
     float Rotation = 0;    ///< Degrees that the model has rolled.

@@ -17,8 +17,7 @@ struct KeyAxis {
 constexpr float kAtOnce = 1e6f;
 constexpr KeyAxis kKeyAxes[] = {
     {"Horizontal", {"Right", "D"}, {"Left", "A"}, 3}, {"Vertical", {"Up", "W"}, {"Down", "S"}, 3},
-    {"LeftHorizontal", {"L", "L"}, {"J", "J"}, 3},
-    {"LeftVertical", {"K", "K"}, {"I", "I"}, 3},
+    {"LeftHorizontal", {"L", "L"}, {"J", "J"}, 3},    {"LeftVertical", {"K", "K"}, {"I", "I"}, 3},
     {"Jump", {"Space", "Space"}, {}, kAtOnce},        {"Fire2", {"Left Shift", "Right Shift"}, {}, kAtOnce},
     {"ZuvShiftUp", {"E", "PageUp"}, {}, kAtOnce},     {"ZuvShiftDown", {"Q", "PageDown"}, {}, kAtOnce},
 };

@@ -48,6 +48,16 @@ TEST_F(FollowCamera, SwitchesPresetsByName) {
     EXPECT_LT(CameraDistanceTo({100, 6, 8}), 0.01);
 }
 
+TEST_F(FollowCamera, AFadedSwitchWaitsForTheCoverAndKeepsTheFirstPersonRide) {
+    rig.ChangeCameraByName("Camera4");
+    rig.ChangeCameraByNameWithFade("Camera2", 0.5f, 1);
+    Step(0.3);
+    EXPECT_EQ(rig.cameraName, "Camera4");
+    Step(0.4);
+    EXPECT_EQ(rig.cameraName, "Camera2");
+    EXPECT_TRUE(rig.isFirstPerson);
+}
+
 using CameraAids = GameTest;
 
 TEST_F(CameraAids, TheOrbitTurnsByItselfAndByTouchWithinItsPitch) {
