@@ -18,12 +18,11 @@ Value Pref(Driver&, Arguments arguments) {
 Value Settle(Driver& driver, Arguments) {
     using WallClock = std::chrono::steady_clock;
     const auto deadline = WallClock::now() + std::chrono::seconds(10);
-    // Two frames in any case: a request is often made before the first frame of something that the first one creates.
-    driver.StepFrame();
-    driver.StepFrame();
-    while (Http::IsBusy() && WallClock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(Driver::kFrame));
+    // What arrives in one frame is taken up in the next, and may then start another transfer.
+    for (int quietFrames = 0; quietFrames < 3 && WallClock::now() < deadline;) {
+        if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(Driver::kFrame));
         driver.StepFrame();
+        quietFrames = Http::IsBusy() ? 0 : quietFrames + 1;
     }
     return {};
 }

@@ -62,9 +62,10 @@ void Transform::LookAt(Vec3 point, Vec3 up) {
 
 Anchors Transform::GetAnchors() const {
     if (anchors_) return *anchors_;
-    // A plain object counts as a point at its position.
+    // A plain object counts as a point at its position. One that is being read has not been placed yet, and starts on
+    // its anchor wherever its parent's pivot is.
     Anchors point;
-    point.position = Vec2(position_) - AnchorOrigin(point);
+    point.position = Vec2(position_) - (owner_.IsTemplate() ? Vec2(0) : AnchorOrigin(point));
     return point;
 }
 
