@@ -16,6 +16,22 @@
 #include "gameplay/controls/SteeringWheel.h"
 #include "gameplay/controls/TouchStick.h"
 #include "gameplay/controls/ZuvUIController.h"
+#include "gameplay/guide/GuidePoints.h"
+#include "gameplay/guide/MissionArrow.h"
+#include "gameplay/guide/MissionHandle.h"
+#include "gameplay/guide/MissionNode.h"
+#include "gameplay/level/CarParkGameRule.h"
+#include "gameplay/level/CarParkUICtrl.h"
+#include "gameplay/level/DrivingLine.h"
+#include "gameplay/level/LevelTriggers.h"
+#include "gameplay/level/RollingBalance.h"
+#include "gameplay/level/SetCarPositionNode.h"
+#include "gameplay/minimap/MiniMap.h"
+#include "gameplay/minimap/MiniMapPoint.h"
+#include "gameplay/stops/BusParkMission.h"
+#include "gameplay/stops/DancePeople.h"
+#include "gameplay/stops/ParkArea.h"
+#include "gameplay/stops/StationDoor.h"
 #include "gameplay/vehicles/BackLight.h"
 #include "gameplay/vehicles/DriverMan.h"
 #include "gameplay/vehicles/Helicopter.h"
@@ -73,6 +89,41 @@ void RegisterGameplayComponents(TypeRegistry& types) {
     types.Add<DriverMan>();
     types.Add<SetIKPosition>();
     types.Add<class Player>();
+
+    // level
+    types.Add<CarParkGameRule>();
+    types.Add<CarParkUICtrl>();
+    types.Add<EndTriger>();
+    types.Add<OutSideTriger>();
+    types.Add<GoodTriger>();
+    types.Add<TipTrigrt>();
+    types.Add<SetCarPositionNode>();
+    types.Add<DrivingLine>();
+    types.Add<RollingBalance>();
+
+    // stops
+    types.Add<ParkArea>();
+    types.Add<ParkTriger>();
+    types.Add<ParkInfo>();
+    types.Add<BusParkMission>();
+    types.Add<DancePeople>();
+    types.Add<PoliceAnimatorCtrl>();
+    types.Add<StationDoor>();
+
+    // guide
+    types.Add<GuidePoints>();
+    types.Add<GuidePointManeger>();
+    types.Add<MissionArrow>();
+    types.Add<MissionNode>();
+    types.Add<GuidePointNode>();
+    types.Add<MClickMissionNode>();
+    types.Add<MissionHandle>();
+    types.Add<MissionCtrl>();
+
+    // minimap
+    types.Add<MiniMap>();
+    types.Add<MiniMapPoint>();
+    types.Add<MiniMapKuai>();
 }
 
 }  // namespace nextstop

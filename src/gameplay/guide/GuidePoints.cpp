@@ -3,7 +3,9 @@
 namespace nextstop {
 
 void GuidePoints::Describe(Description<GuidePoints>& d) {
-    d.Field("_thisGuideType", &GuidePoints::_thisGuideType).Field("isActive", &GuidePoints::isActive).Field("thisminiMap", &GuidePoints::thisminiMap);
+    d.Field("_thisGuideType", &GuidePoints::_thisGuideType)
+        .Field("isActive", &GuidePoints::isActive)
+        .Field("thisminiMap", &GuidePoints::thisminiMap);
 }
 
 void GuidePoints::OnFirstFrame() {
@@ -19,7 +21,8 @@ void GuidePoints::OnTriggerEnter(Collider&) {
 void GuidePointManeger::Describe(Description<GuidePointManeger>& d) {
     d.Field("guidePointList", &GuidePointManeger::guidePointList);
     d.State("nowTarget", &GuidePointManeger::nowTarget);
-    d.Method("getNowTarget", &GuidePointManeger::getNowTarget).Method("addGuidePoint", &GuidePointManeger::addGuidePoint);
+    d.Method("getNowTarget", &GuidePointManeger::getNowTarget)
+        .Method("addGuidePoint", &GuidePointManeger::addGuidePoint);
 }
 
 void GuidePointManeger::OnCreate() {
@@ -29,7 +32,8 @@ void GuidePointManeger::OnCreate() {
 
 void GuidePointManeger::getNowTarget() {
     if (guidePointList.empty()) return;
-    const auto next = std::ranges::find_if(guidePointList, [](const GuidePoints* point) { return point && point->isActive; });
+    const auto next =
+        std::ranges::find_if(guidePointList, [](const GuidePoints* point) { return point && point->isActive; });
     nowTarget = next == guidePointList.end() ? nullptr : next->Get();
 }
 

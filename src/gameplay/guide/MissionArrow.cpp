@@ -16,7 +16,12 @@ Vec3 Level(Vec3 vector) {
 }  // namespace
 
 void MissionArrow::Describe(Description<MissionArrow>& d) {
-    d.Field("target", &MissionArrow::target).Field("angleOffset", &MissionArrow::angleOffset).Field("value1", &MissionArrow::value1).Field("value2", &MissionArrow::value2).Field("show", &MissionArrow::show).Field("_guidePointManager", &MissionArrow::_guidePointManager);
+    d.Field("target", &MissionArrow::target)
+        .Field("angleOffset", &MissionArrow::angleOffset)
+        .Field("value1", &MissionArrow::value1)
+        .Field("value2", &MissionArrow::value2)
+        .Field("show", &MissionArrow::show)
+        .Field("_guidePointManager", &MissionArrow::_guidePointManager);
     d.State("point", &MissionArrow::point).State("point2", &MissionArrow::point2);
 }
 

@@ -12,13 +12,22 @@ bool IsSequence(const Ref<MissionNode>& node) {
 }  // namespace
 
 void MissionNodeData::Describe(Description<MissionNodeData>& d) {
-    d.Field("name", &MissionNodeData::name).Field("position", &MissionNodeData::position).Field("angle", &MissionNodeData::angle).Field("scale", &MissionNodeData::scale).Field("bol", &MissionNodeData::bol).Field("type", &MissionNodeData::type);
+    d.Field("name", &MissionNodeData::name)
+        .Field("position", &MissionNodeData::position)
+        .Field("angle", &MissionNodeData::angle)
+        .Field("scale", &MissionNodeData::scale)
+        .Field("bol", &MissionNodeData::bol)
+        .Field("type", &MissionNodeData::type);
 }
 
 void MissionHandle::Describe(Description<MissionHandle>& d) {
-    d.Field("loadPath", &MissionHandle::loadPath).Field("nodesSave", &MissionHandle::nodesSave).Field("nodes", &MissionHandle::nodes);
+    d.Field("loadPath", &MissionHandle::loadPath)
+        .Field("nodesSave", &MissionHandle::nodesSave)
+        .Field("nodes", &MissionHandle::nodes);
     d.State("nowTarget", &MissionHandle::nowTarget);
-    d.Method("SaveNodes", &MissionHandle::SaveNodes).Method("LoadNode", &MissionHandle::LoadNode).Method("InitNodes", &MissionHandle::InitNodes);
+    d.Method("SaveNodes", &MissionHandle::SaveNodes)
+        .Method("LoadNode", &MissionHandle::LoadNode)
+        .Method("InitNodes", &MissionHandle::InitNodes);
 }
 
 void MissionHandle::InitNodes() {
@@ -41,7 +50,8 @@ void MissionHandle::SaveNodes() {
     nodesSave.clear();
     for (const MissionNode* node : nodes) {
         const Transform& pose = node->transform();
-        nodesSave.push_back({node->nodeName, pose.Position(), pose.Angles(), pose.LocalScale(), node->isDown, node->type});
+        nodesSave.push_back(
+            {node->nodeName, pose.Position(), pose.Angles(), pose.LocalScale(), node->isDown, node->type});
     }
 }
 
@@ -50,7 +60,8 @@ void MissionHandle::LoadNode() {
     FindNodes();
     for (MissionNode* node : nodes) Destroy(node->object());
     for (const MissionNodeData& saved : nodesSave) {
-        Object& copy = Instantiate(GetTemplate(loadPath + saved.name), saved.position, FromEuler(saved.angle), &object());
+        Object& copy =
+            Instantiate(GetTemplate(loadPath + saved.name), saved.position, FromEuler(saved.angle), &object());
         copy.name = saved.name;
         copy.transform().SetLocalScale(saved.scale);
         auto& node = copy.Require<MissionNode>();

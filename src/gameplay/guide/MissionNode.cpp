@@ -7,8 +7,18 @@
 namespace nextstop {
 
 void MissionNode::Describe(Description<MissionNode>& d) {
-    d.Field("nodeName", &MissionNode::nodeName).Field("isActive", &MissionNode::isActive).Field("type", &MissionNode::type).Field("nextNodes", &MissionNode::nextNodes).Field("missionHandle", &MissionNode::missionHandle).Field("isDown", &MissionNode::isDown);
-    d.Method("MissionInit", &MissionNode::MissionInit).Method("MissionStart", &MissionNode::MissionStart).Method("MissionComplete", &MissionNode::MissionComplete).Method("MissionFail", &MissionNode::MissionFail).Method("StartNextNodes", &MissionNode::StartNextNodes).Method("RecordData", &MissionNode::RecordData);
+    d.Field("nodeName", &MissionNode::nodeName)
+        .Field("isActive", &MissionNode::isActive)
+        .Field("type", &MissionNode::type)
+        .Field("nextNodes", &MissionNode::nextNodes)
+        .Field("missionHandle", &MissionNode::missionHandle)
+        .Field("isDown", &MissionNode::isDown);
+    d.Method("MissionInit", &MissionNode::MissionInit)
+        .Method("MissionStart", &MissionNode::MissionStart)
+        .Method("MissionComplete", &MissionNode::MissionComplete)
+        .Method("MissionFail", &MissionNode::MissionFail)
+        .Method("StartNextNodes", &MissionNode::StartNextNodes)
+        .Method("RecordData", &MissionNode::RecordData);
 }
 
 void MissionNode::MissionStart() {

@@ -27,10 +27,49 @@ void LogPlace(std::string_view what, const Transform& transform) {
 
 void CarParkGameRule::Describe(Description<CarParkGameRule>& d) {
     using Rule = CarParkGameRule;
-    d.Field("followCamera", &Rule::followCamera).Field("player", &Rule::player).Field("userCar", &Rule::userCar).Field("cameraList", &Rule::cameraList).Field("uiCtrl", &Rule::uiCtrl).Field("nowCameraIndex", &Rule::nowCameraIndex).Field("time", &Rule::time).Field("hp", &Rule::hp).Field("loadExcelData", &Rule::loadExcelData).Field("finalPoint", &Rule::finalPoint).Field("EditorLevel", &Rule::EditorLevel);
-    d.State("_nowLevelData", &Rule::_nowLevelData).State("isFail", &Rule::isFail).State("missionCount", &Rule::missionCount).State("nowGoods", &Rule::nowGoods).State("totalGood", &Rule::totalGood).State("single", &Rule::single).State("isComplete", &Rule::isComplete).State("failStr", &Rule::failStr).State("isPlayAni", &Rule::isPlayAni);
+    d.Field("followCamera", &Rule::followCamera)
+        .Field("player", &Rule::player)
+        .Field("userCar", &Rule::userCar)
+        .Field("cameraList", &Rule::cameraList)
+        .Field("uiCtrl", &Rule::uiCtrl)
+        .Field("nowCameraIndex", &Rule::nowCameraIndex)
+        .Field("time", &Rule::time)
+        .Field("hp", &Rule::hp)
+        .Field("loadExcelData", &Rule::loadExcelData)
+        .Field("finalPoint", &Rule::finalPoint)
+        .Field("EditorLevel", &Rule::EditorLevel);
+    d.State("_nowLevelData", &Rule::_nowLevelData)
+        .State("isFail", &Rule::isFail)
+        .State("missionCount", &Rule::missionCount)
+        .State("nowGoods", &Rule::nowGoods)
+        .State("totalGood", &Rule::totalGood)
+        .State("single", &Rule::single)
+        .State("isComplete", &Rule::isComplete)
+        .State("failStr", &Rule::failStr)
+        .State("isPlayAni", &Rule::isPlayAni);
     d.ReadOnly("level", &Rule::level).ReadOnly("nowLevelData", &Rule::nowLevelData);
-    d.Method("CameraNextChange", &Rule::CameraNextChange).Method("ShowPause", &Rule::ShowPause).Method("HidePause", &Rule::HidePause).Method("OnMenu", &Rule::OnMenu).Method("OnLevelSelect", &Rule::OnLevelSelect).Method("OnReset", &Rule::OnReset).Method("OnNextLevel", &Rule::OnNextLevel).Method("ParkComplete", &Rule::ParkComplete).Method("BusPeopleGoInOver", &Rule::BusPeopleGoInOver).Method("GoodAdd", &Rule::GoodAdd).Method("GoodChange", &Rule::GoodChange).Method("MissionComplete", &Rule::MissionComplete).Method("OutSide", &Rule::OutSide).Method("HitSomeThing", &Rule::HitSomeThing).Method("PlayMusic", &Rule::PlayMusic).Method("ShowTip1", &Rule::ShowTip1).Method("ShowTip2", &Rule::ShowTip2).Method("ShowOutSideOver", &Rule::ShowOutSideOver).Method("ShowGoodLoseOver", &Rule::ShowGoodLoseOver).Method("ShowFail", &Rule::ShowFail).Method("ShowWinUI", &Rule::ShowWinUI).Method("showWinOver", &Rule::showWinOver);
+    d.Method("CameraNextChange", &Rule::CameraNextChange)
+        .Method("ShowPause", &Rule::ShowPause)
+        .Method("HidePause", &Rule::HidePause)
+        .Method("OnMenu", &Rule::OnMenu)
+        .Method("OnLevelSelect", &Rule::OnLevelSelect)
+        .Method("OnReset", &Rule::OnReset)
+        .Method("OnNextLevel", &Rule::OnNextLevel)
+        .Method("ParkComplete", &Rule::ParkComplete)
+        .Method("BusPeopleGoInOver", &Rule::BusPeopleGoInOver)
+        .Method("GoodAdd", &Rule::GoodAdd)
+        .Method("GoodChange", &Rule::GoodChange)
+        .Method("MissionComplete", &Rule::MissionComplete)
+        .Method("OutSide", &Rule::OutSide)
+        .Method("HitSomeThing", &Rule::HitSomeThing)
+        .Method("PlayMusic", &Rule::PlayMusic)
+        .Method("ShowTip1", &Rule::ShowTip1)
+        .Method("ShowTip2", &Rule::ShowTip2)
+        .Method("ShowOutSideOver", &Rule::ShowOutSideOver)
+        .Method("ShowGoodLoseOver", &Rule::ShowGoodLoseOver)
+        .Method("ShowFail", &Rule::ShowFail)
+        .Method("ShowWinUI", &Rule::ShowWinUI)
+        .Method("showWinOver", &Rule::showWinOver);
 }
 
 Ref<CarParkGameRule>& CarParkGameRule::single() {
@@ -51,7 +90,8 @@ void CarParkGameRule::OnFirstFrame() {
     Preferences::SetInt("popDailyPanel_W", 0);
     Preferences::SetInt("popSettingPanel_W", 0);
     UseChosenCamera();
-    for (const char* name : {"ParkComplete", "BusPeopleGoInOver", "MissionComplete", "OutSide", "GoodChange", "GoodAdd"}) {
+    for (const char* name :
+         {"ParkComplete", "BusPeopleGoInOver", "MissionComplete", "OutSide", "GoodChange", "GoodAdd"}) {
         Notifications::Observe(*this, name);
     }
     CallLater("PlayMusic", 0.1f);

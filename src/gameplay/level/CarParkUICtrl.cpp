@@ -13,9 +13,31 @@ constexpr const char* kSiren = "police";
 }  // namespace
 
 void CarParkUICtrl::Describe(Description<CarParkUICtrl>& d) {
-    d.Field("gameRule", &CarParkUICtrl::gameRule).Field("gameTimeText", &CarParkUICtrl::gameTimeText).Field("goodText", &CarParkUICtrl::goodText).Field("infoText", &CarParkUICtrl::infoText).Field("pause", &CarParkUICtrl::pause).Field("win", &CarParkUICtrl::win).Field("fail", &CarParkUICtrl::fail).Field("starBonue", &CarParkUICtrl::starBonue).Field("timeBonus", &CarParkUICtrl::timeBonus).Field("totalBonus", &CarParkUICtrl::totalBonus).Field("starInfo", &CarParkUICtrl::starInfo).Field("timeInfo", &CarParkUICtrl::timeInfo).Field("blackmask", &CarParkUICtrl::blackmask).Field("ctrls", &CarParkUICtrl::ctrls).Field("failInfoText", &CarParkUICtrl::failInfoText);
+    d.Field("gameRule", &CarParkUICtrl::gameRule)
+        .Field("gameTimeText", &CarParkUICtrl::gameTimeText)
+        .Field("goodText", &CarParkUICtrl::goodText)
+        .Field("infoText", &CarParkUICtrl::infoText)
+        .Field("pause", &CarParkUICtrl::pause)
+        .Field("win", &CarParkUICtrl::win)
+        .Field("fail", &CarParkUICtrl::fail)
+        .Field("starBonue", &CarParkUICtrl::starBonue)
+        .Field("timeBonus", &CarParkUICtrl::timeBonus)
+        .Field("totalBonus", &CarParkUICtrl::totalBonus)
+        .Field("starInfo", &CarParkUICtrl::starInfo)
+        .Field("timeInfo", &CarParkUICtrl::timeInfo)
+        .Field("blackmask", &CarParkUICtrl::blackmask)
+        .Field("ctrls", &CarParkUICtrl::ctrls)
+        .Field("failInfoText", &CarParkUICtrl::failInfoText);
     d.State("isShowFail", &CarParkUICtrl::isShowFail);
-    d.Method("OpenFail", &CarParkUICtrl::OpenFail).Method("OpenWin", &CarParkUICtrl::OpenWin).Method("SetWinInfo", &CarParkUICtrl::SetWinInfo).Method("OpenPause", &CarParkUICtrl::OpenPause).Method("ClosePause", &CarParkUICtrl::ClosePause).Method("FreashCtrl", &CarParkUICtrl::FreashCtrl).Method("FreashTime", &CarParkUICtrl::FreashTime).Method("ShowInfo", &CarParkUICtrl::ShowInfo).Method("FreashGoodData", &CarParkUICtrl::FreashGoodData);
+    d.Method("OpenFail", &CarParkUICtrl::OpenFail)
+        .Method("OpenWin", &CarParkUICtrl::OpenWin)
+        .Method("SetWinInfo", &CarParkUICtrl::SetWinInfo)
+        .Method("OpenPause", &CarParkUICtrl::OpenPause)
+        .Method("ClosePause", &CarParkUICtrl::ClosePause)
+        .Method("FreashCtrl", &CarParkUICtrl::FreashCtrl)
+        .Method("FreashTime", &CarParkUICtrl::FreashTime)
+        .Method("ShowInfo", &CarParkUICtrl::ShowInfo)
+        .Method("FreashGoodData", &CarParkUICtrl::FreashGoodData);
 }
 
 void CarParkUICtrl::OnFirstFrame() {

@@ -6,7 +6,9 @@
 namespace nextstop {
 
 void RollingBalance::Describe(Description<RollingBalance>& d) {
-    d.Field("label", &RollingBalance::label).Field("delay", &RollingBalance::delay).Field("seconds", &RollingBalance::seconds);
+    d.Field("label", &RollingBalance::label)
+        .Field("delay", &RollingBalance::delay)
+        .Field("seconds", &RollingBalance::seconds);
 }
 
 void RollingBalance::OnEnable() {
@@ -19,12 +21,12 @@ void RollingBalance::OnFrame() {
 
 Routine RollingBalance::CountTo(int balance) {
     constexpr int kChinks = 12;
-    co_await WaitRealSeconds(delay);
+    co_await Wait::RealSeconds(delay);
     const int64_t from = shown_;
     for (int chink = 1; chink <= kChinks; ++chink) {
         Show(static_cast<int>(from + (balance - from) * chink / kChinks));
         Audio::PlaySound("Coin", 0.5f);
-        co_await WaitRealSeconds(seconds / kChinks);
+        co_await Wait::RealSeconds(seconds / kChinks);
     }
 }
 

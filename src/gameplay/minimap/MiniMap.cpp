@@ -29,12 +29,26 @@ bool IsGateway(const std::string& name) {
 }  // namespace
 
 void MiniMap::Describe(Description<MiniMap>& d) {
-    d.Field("points", &MiniMap::points).Field("limits", &MiniMap::limits).Field("map", &MiniMap::map).Field("center", &MiniMap::center).Field("scale", &MiniMap::scale).Field("centeroffset", &MiniMap::centeroffset).Field("followPlayer", &MiniMap::followPlayer).Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer).Field("useRange", &MiniMap::useRange);
-    d.State("playerPoint", &MiniMap::playerPoint).State("single", &MiniMap::single).State("range", &MiniMap::range).State("rectTransform", &MiniMap::rectTransform)
+    d.Field("points", &MiniMap::points)
+        .Field("limits", &MiniMap::limits)
+        .Field("map", &MiniMap::map)
+        .Field("center", &MiniMap::center)
+        .Field("scale", &MiniMap::scale)
+        .Field("centeroffset", &MiniMap::centeroffset)
+        .Field("followPlayer", &MiniMap::followPlayer)
+        .Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer)
+        .Field("useRange", &MiniMap::useRange);
+    d.State("playerPoint", &MiniMap::playerPoint)
+        .State("single", &MiniMap::single)
+        .State("range", &MiniMap::range)
+        .State("rectTransform", &MiniMap::rectTransform)
         .State("positionSave", []() -> Vec2& { return State<WorkValues>().positionSave; })
         .State("vec3Save", []() -> Vec3& { return State<WorkValues>().vec3Save; })
         .State("angleSave", []() -> float& { return State<WorkValues>().angleSave; });
-    d.Method("AddPoint", &MiniMap::AddPoint).Method("RemovePoint", &MiniMap::RemovePoint).Method("AddMapKuai", &MiniMap::AddMapKuai).Method("FreashPoints", &MiniMap::FreashPoints);
+    d.Method("AddPoint", &MiniMap::AddPoint)
+        .Method("RemovePoint", &MiniMap::RemovePoint)
+        .Method("AddMapKuai", &MiniMap::AddMapKuai)
+        .Method("FreashPoints", &MiniMap::FreashPoints);
 }
 
 Ref<MiniMap>& MiniMap::single() {
@@ -77,7 +91,8 @@ void MiniMap::AddPoint(MiniMapPoint& point) {
 
     Image& marker = AddPicture(point.object(), point.pointSptite, {point.width, point.height}, point.uiColor);
     point.inMiniMapUI = marker;
-    if (point.flashPoint) Tweens::Field(marker, marker.color.a, 0, 1).Loops(kLoopForever, LoopType::Yoyo).Eased(Ease::InOutSine);
+    if (point.flashPoint)
+        Tweens::Field(marker, marker.color.a, 0, 1).Loops(kLoopForever, LoopType::Yoyo).Eased(Ease::InOutSine);
     points.emplace_back(point);
     if (point.type != MiniPointType::Player) return;
     marker.object().SetSiblingIndex(static_cast<int>(std::ssize(map->Children()) - std::ssize(points)));
@@ -129,7 +144,8 @@ void MiniMap::Place(MiniMapPoint& point) {
 
 Vec3 MiniMap::Pinned(Vec3 position) const {
     if (useRange) return MoveTowards(center->transform().Position(), position, range);
-    return {Clamp(position.x, Limit(kLeft).x, Limit(kRightEdge).x), Clamp(position.y, Limit(kBottom).y, Limit(kTop).y), position.z};
+    return {Clamp(position.x, Limit(kLeft).x, Limit(kRightEdge).x), Clamp(position.y, Limit(kBottom).y, Limit(kTop).y),
+            position.z};
 }
 
 }  // namespace nextstop

@@ -5,7 +5,14 @@
 namespace nextstop {
 
 void MiniMapPoint::Describe(Description<MiniMapPoint>& d) {
-    d.Field("type", &MiniMapPoint::type).Field("pointSptite", &MiniMapPoint::pointSptite).Field("uiColor", &MiniMapPoint::uiColor).Field("alwaysShow", &MiniMapPoint::alwaysShow).Field("flashPoint", &MiniMapPoint::flashPoint).Field("followPlayerRotation", &MiniMapPoint::followPlayerRotation).Field("width", &MiniMapPoint::width).Field("height", &MiniMapPoint::height);
+    d.Field("type", &MiniMapPoint::type)
+        .Field("pointSptite", &MiniMapPoint::pointSptite)
+        .Field("uiColor", &MiniMapPoint::uiColor)
+        .Field("alwaysShow", &MiniMapPoint::alwaysShow)
+        .Field("flashPoint", &MiniMapPoint::flashPoint)
+        .Field("followPlayerRotation", &MiniMapPoint::followPlayerRotation)
+        .Field("width", &MiniMapPoint::width)
+        .Field("height", &MiniMapPoint::height);
     d.State("inMiniMapUI", &MiniMapPoint::inMiniMapUI);
 }
 
@@ -18,7 +25,10 @@ void MiniMapPoint::OnDisable() {
 }
 
 void MiniMapKuai::Describe(Description<MiniMapKuai>& d) {
-    d.Field("size", &MiniMapKuai::size).Field("offset", &MiniMapKuai::offset).Field("uiColor", &MiniMapKuai::uiColor).Field("mapSprite", &MiniMapKuai::mapSprite);
+    d.Field("size", &MiniMapKuai::size)
+        .Field("offset", &MiniMapKuai::offset)
+        .Field("uiColor", &MiniMapKuai::uiColor)
+        .Field("mapSprite", &MiniMapKuai::mapSprite);
     d.State("inMiniMapUI", &MiniMapKuai::inMiniMapUI);
 }
 

@@ -8,8 +8,13 @@ namespace nextstop {
 
 void BusParkMission::Describe(Description<BusParkMission>& d) {
     d.Field("list", &BusParkMission::list).Field("onParked", &BusParkMission::onParked);
-    d.State("info", &BusParkMission::info).State("nowindex", &BusParkMission::nowindex).State("detect", &BusParkMission::detect);
-    d.Method("Init", &BusParkMission::Init).Method("ParkOK", &BusParkMission::ParkOK).Method("Over", &BusParkMission::Over).Method("NextPeople", &BusParkMission::NextPeople);
+    d.State("info", &BusParkMission::info)
+        .State("nowindex", &BusParkMission::nowindex)
+        .State("detect", &BusParkMission::detect);
+    d.Method("Init", &BusParkMission::Init)
+        .Method("ParkOK", &BusParkMission::ParkOK)
+        .Method("Over", &BusParkMission::Over)
+        .Method("NextPeople", &BusParkMission::NextPeople);
 }
 
 void BusParkMission::Init() {

@@ -7,9 +7,18 @@
 namespace nextstop {
 
 void DancePeople::Describe(Description<DancePeople>& d) {
-    d.Field("danceArray", &DancePeople::danceArray).Field("police", &DancePeople::police).Field("people", &DancePeople::people).Field("onBoarded", &DancePeople::onBoarded);
-    d.State("walkPoints", &DancePeople::walkPoints).State("nowPoint", &DancePeople::nowPoint).State("walkToTarget", &DancePeople::walkToTarget);
-    d.Method("WalkToTarget", &DancePeople::WalkToTarget).Method("OnWalkOver", &DancePeople::OnWalkOver).Method("OnWalkOver2", &DancePeople::OnWalkOver2).Method("SetSpeed", &DancePeople::SetSpeed).Method("PlayDance", &DancePeople::PlayDance);
+    d.Field("danceArray", &DancePeople::danceArray)
+        .Field("police", &DancePeople::police)
+        .Field("people", &DancePeople::people)
+        .Field("onBoarded", &DancePeople::onBoarded);
+    d.State("walkPoints", &DancePeople::walkPoints)
+        .State("nowPoint", &DancePeople::nowPoint)
+        .State("walkToTarget", &DancePeople::walkToTarget);
+    d.Method("WalkToTarget", &DancePeople::WalkToTarget)
+        .Method("OnWalkOver", &DancePeople::OnWalkOver)
+        .Method("OnWalkOver2", &DancePeople::OnWalkOver2)
+        .Method("SetSpeed", &DancePeople::SetSpeed)
+        .Method("PlayDance", &DancePeople::PlayDance);
 }
 
 void DancePeople::WalkToTarget(const std::vector<Ref<Object>>& points) {

@@ -29,7 +29,9 @@ void ParkTriger::OnTriggerExit(Collider& other) {
 }
 
 void ParkInfo::Describe(Description<ParkInfo>& d) {
-    d.Field("bar", &ParkInfo::bar).Field("whileEmpty", &ParkInfo::whileEmpty).Field("whileFilling", &ParkInfo::whileFilling);
+    d.Field("bar", &ParkInfo::bar)
+        .Field("whileEmpty", &ParkInfo::whileEmpty)
+        .Field("whileFilling", &ParkInfo::whileFilling);
     d.Method("SetBar", &ParkInfo::SetBar);
 }
 
@@ -40,8 +42,16 @@ void ParkInfo::SetBar(float t) {
 }
 
 void ParkArea::Describe(Description<ParkArea>& d) {
-    d.Field("Sides", &ParkArea::Sides).Field("center", &ParkArea::center).Field("angle", &ParkArea::angle).Field("completeTime", &ParkArea::completeTime).Field("ParkCompleteSendMessge", &ParkArea::ParkCompleteSendMessge);
-    d.State("time", &ParkArea::time).State("progress", &ParkArea::progress).State("succeed", &ParkArea::succeed).State("targetSpeed", &ParkArea::targetSpeed).State("bar", &ParkArea::bar);
+    d.Field("Sides", &ParkArea::Sides)
+        .Field("center", &ParkArea::center)
+        .Field("angle", &ParkArea::angle)
+        .Field("completeTime", &ParkArea::completeTime)
+        .Field("ParkCompleteSendMessge", &ParkArea::ParkCompleteSendMessge);
+    d.State("time", &ParkArea::time)
+        .State("progress", &ParkArea::progress)
+        .State("succeed", &ParkArea::succeed)
+        .State("targetSpeed", &ParkArea::targetSpeed)
+        .State("bar", &ParkArea::bar);
 }
 
 void ParkArea::OnFrame() {
