@@ -1,0 +1,136 @@
+#include "platform/store/Preferences.h"
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/resources/Content.h"
+#include "platform/store/PreferenceFile.h"
+#include "support/GameTest.h"
+
+namespace nextstop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public GameTest {
+protected:
+    fs::path Save() const { return options.dataDir / PreferenceFile::kName; }
+
+    /// What a game started now would find, while this one still runs.
+    PreferenceValue OnDisk(const char* key) const {
+        const playtest::TemporaryFolder copy;
+        fs::copy_file(Save(), copy.Path() / PreferenceFile::kName);
+        const PreferenceFile file(copy.Path(), [](const std::string& error) { ADD_FAILURE() << error; });
+        return file.Find(key) ? *file.Find(key) : "absent";
+    }
+};
+
+TEST_F(PreferencesTest, KeepsEachKindOverARestartAndFallsBackOnAnother) {
+    const std::string text("a\0'b\" \xc3\xa9", 8);
+    Preferences::SetInt("int", INT_MIN);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", text);
+    Preferences::SetString("digits", "12");
+    Preferences::SetInt("gone", 1);
+    StepFrames();
+    Preferences::Remove("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("int"), INT_MIN);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_FALSE(Preferences::Has("gone"));
+    EXPECT_EQ(Preferences::GetInt("digits", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+    EXPECT_EQ(Preferences::GetString("int", "none"), "none");
+
+    Preferences::RemoveAll();
+    Restart();
+    EXPECT_FALSE(Preferences::Has("int"));
+}
+
+TEST_F(PreferencesTest, AFailingDiskIsReportedOnceAndTriedAgain) {
+    // SQLite cannot make its journal where a folder stands.
+    const fs::path obstacle = Save().string() + "-journal";
+    fs::create_directory(obstacle);
+    Preferences::SetInt("money", 5);
+    Step(5);
+    ExpectError(Save().string());
+    EXPECT_LE(CountLogged("Cannot use the save"), 2);
+    EXPECT_EQ(Preferences::GetInt("money"), 5);
+
+    fs::remove(obstacle);
+    Step(1.1);
+    EXPECT_EQ(OnDisk("money"), PreferenceValue(5));
+}
+
+TEST_F(PreferencesTest, ADamagedSaveIsMovedAsideWhole) {
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string) { return std::string("not a database, but longer than nothing"); },
+        [](std::string save) { return save.substr(0, save.size() / 2); },
+        [](std::string save) { return save.replace(4096, 64, 64, '\xff'); },
+    };
+    int number = 0;
+    for (const auto& damage : damages) {
+        Preferences::SetInt("money", 5);
+        StepFrames();
+        EXPECT_EQ(OnDisk("money"), PreferenceValue(5));
+        const std::string damaged = damage(ReadFile(Save()));
+        std::ofstream(Save(), std::ios::binary) << damaged;
+        Restart();
+
+        const std::string aside = fmt::format("{}.damaged-{}", Save().string(), ++number);
+        ExpectError(aside);
+        EXPECT_EQ(ReadFile(aside), damaged);
+        EXPECT_FALSE(Preferences::Has("money"));
+    }
+}
+
+TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefusedInOneLine) {
+    const fs::path said = folder.Path() / "said";
+    const std::string command = fmt::format("{}/../playtest --data-dir {} </dev/null >{} 2>&1",
+                                            Content::Folder().string(), options.dataDir.string(), said.string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(said), testing::MatchesRegex("[^\n]*another game is already running[^\n]*\n"));
+}
+
+/// Trades coins for goods without end, and writes a byte to `progress` after each trade.
+[[noreturn]] void Trade(const fs::path& folder, int progress) {
+    PreferenceFile file(folder, [](const std::string&) { _exit(1); });
+    for (int goods = file.Find("goods") ? std::get<int>(*file.Find("goods")) : 0;;) {
+        file.Set("coins", -++goods);
+        file.Set("filler", std::string(50'000, 'a' + goods % 26));
+        file.Set("goods", goods);
+        if (!file.Commit() || write(progress, "", 1) != 1) _exit(1);
+    }
+}
+
+TEST(PreferenceFileTest, AKillAtAnyMomentLosesNoCommitAndSplitsNone) {
+    const playtest::TemporaryFolder folder;
+    int committed = 0;
+    for (int round = 0; round < 20; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t game = fork();
+        if (game == 0) Trade(folder.Path(), ends[1]);
+        close(ends[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ends[0], &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        for (++committed; read(ends[0], &byte, 1) == 1;) ++committed;
+        close(ends[0]);
+
+        const PreferenceFile file(folder.Path(), [](const std::string& error) { ADD_FAILURE() << error; });
+        const int goods = std::get<int>(*file.Find("goods"));
+        EXPECT_GE(goods, committed);
+        EXPECT_EQ(*file.Find("coins"), PreferenceValue(-goods));
+        committed = goods;
+    }
+}
+
+}  // namespace
+}  // namespace nextstop

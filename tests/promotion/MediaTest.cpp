@@ -1,0 +1,182 @@
+#include <fstream>
+
+#include "platform/net/Digest.h"
+#include "platform/net/HttpClient.h"
+#include "platform/resources/Content.h"
+#include "promotion/PromotionTest.h"
+#include "promotion/cache/PromotCache.h"
+#include "promotion/views/PromotDetailFillItem.h"
+
+namespace nextstop::Ostrana {
+namespace {
+
+namespace fs = std::filesystem;
+using Resource = PromotResponseBodyResourceInfo;
+
+class MediaTest : public PromotionTest {
+protected:
+    /// Starts a manager that has no games, and so downloads nothing by itself.
+    void StartIdle() {
+        server.SetReply(ServerConnector::getPromotGameListAPI, R"({"code": "0000"})");
+        Start();
+    }
+
+    /// The rocket's icon, under an id of the test's choice.
+    Resource Icon(const std::string& id) const {
+        return {
+            .resource_id = id, .name = "icon.png", .md5 = Md5(iconBytes), .url = server.Url("/media/rocket/icon.png")};
+    }
+    static Loader Load(const Resource& resource) { return Manager().GetResourceLoader(true, &resource); }
+
+    Names Files(const fs::path& under) const {
+        Names names;
+        for (const auto& entry : fs::recursive_directory_iterator(under))
+            names.push_back(entry.path().lexically_relative(under));
+        std::ranges::sort(names);
+        return names;
+    }
+
+    const fs::path iconFile = Content::Folder() / "promo/rocket/icon.png";
+    const std::string iconBytes = ReadFile(iconFile);
+};
+
+TEST_F(MediaTest, CachedMediaAreReusedWithoutTrafficAndDamagedOnesFetchedAgain) {
+    Start();
+    const int downloads = Count("/media");
+    EXPECT_EQ(std::ssize(Files(Cache())), downloads);
+    std::ofstream(Cache() / "0_rocket0.png") << "damaged";
+    Restart();
+    Start();
+    EXPECT_EQ(Count("/media"), downloads + 1);
+    EXPECT_EQ(ReadFile(Cache() / "0_rocket0.png"), iconBytes);
+    EXPECT_TRUE(Manager().IsPromotVideoReady());
+}
+
+TEST_F(MediaTest, FiveRunAtOnceAndFailuresHoldUpNoOthers) {
+    StartIdle();
+    AllowErrors("Error Data File MD5");
+    LoaderList loaders;
+    for (int i = 0; i < 8; ++i) {
+        Resource resource = Icon(std::to_string(i));
+        if (i < 5) resource.url += ".missing";
+        loaders.push_back(Load(resource));
+        EXPECT_EQ(loaders[i]->state, i < 5 ? LoaderState::InRequesting : LoaderState::DelayInRequesting);
+    }
+    Do("settle");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(loaders[i]->state, i < 5 ? LoaderState::Failed : LoaderState::Success);
+}
+
+TEST_F(MediaTest, AHostileResourceTouchesNothingOutsideTheCache) {
+    StartIdle();
+    fs::create_directory(Cache() / "0_");
+    const fs::path outside = Cache().parent_path() / "outside.png";
+    std::ofstream(outside) << "mine";
+    fs::create_symlink(outside, Cache() / "0_link.png");
+
+    std::vector<Resource> hostile{Icon("/../../outside"), Icon("dots"), Icon(std::string("a\0b", 3)), Icon("local"),
+                                  Icon("upper")};
+    hostile[1].name = "x./../../escaped";
+    hostile[3].url = FileUrl(iconFile);
+    std::ranges::transform(hostile[4].md5, hostile[4].md5.begin(), toupper);
+    for (const Resource& resource : hostile) {
+        const Loader loader = Load(resource);
+        Do("settle");
+        EXPECT_EQ(loader->state, LoaderState::Failed) << resource.resource_id;
+    }
+    ExpectError("Error Data File MD5");
+    ExpectError("FileMD5:");
+
+    Load(Icon("link"));
+    Do("settle");
+    EXPECT_EQ(ReadFile(outside), "mine");
+    EXPECT_THAT(Files(Cache().parent_path()),
+                ElementsAre("cachePromot", "cachePromot/0_", "cachePromot/0_link.png", "outside.png"));
+}
+
+TEST_F(MediaTest, AChangedSumRestartsTheLoaderEvenInMidDownload) {
+    StartIdle();
+    const Loader loader = Load(Icon("1"));
+    Resource changed = Icon("1");
+    const std::string bytes = ReadFile(Content::Folder() / "promo/ferry/icon.png");
+    changed.md5 = Md5(bytes);
+    changed.url = server.Url("/media/ferry/icon.png");
+    EXPECT_EQ(Load(changed), loader);
+    Do("settle");
+    EXPECT_EQ(ReadFile(loader->GetFilePath()), bytes);
+}
+
+TEST_F(MediaTest, AFailingDownloadIsRestartedAtOnceAndThenOnceEveryTenSeconds) {
+    StartIdle();
+    AllowErrors("MD5");
+    for (const Fault fault : {Fault::WrongMd5, Fault::Truncated}) {
+        server.SetFault("/media", fault);
+        const int before = Count("/media");
+        const Resource icon = Icon(std::to_string(before));
+        Live(15, [&] { Load(icon); });
+        EXPECT_EQ(Count("/media") - before, 3);
+    }
+    EXPECT_THAT(Files(Cache()), IsEmpty());
+}
+
+TEST_F(MediaTest, EntriesRetryAfterTheDelayEvenWhenTheyOutnumberTheSlots) {
+    StartIdle();
+    AllowErrors("MD5");
+    server.SetFault("/media", Fault::Error);
+    auto& entry = Object::Create("Entry").Add<PromotDetailFillItem>();
+    entry.videoInfos.resize(8);
+    for (int i = 0; i < 8; ++i) entry.videoInfos[i].infoLoader = Load(Icon(std::to_string(i)));
+    Live(15);
+    EXPECT_LE(Count("/media"), 16);
+
+    server.SetFault("/media", Fault::None);
+    Live(25);
+    for (const auto& slot : entry.videoInfos) EXPECT_NE(slot.nowVideo, "");
+}
+
+TEST_F(MediaTest, BytesThatAreNoPictureFailTheLoader) {
+    server.SetFault("/media", Fault::BadPicture);
+    Start();
+    const Loader loader = Load(Manager().GetPromotBannerInfo(true, nullptr)->resources[0]);
+    EXPECT_EQ(loader->GetSprite(), nullptr);
+    EXPECT_EQ(loader->state, LoaderState::Failed);
+    ExpectError("icon.pngexcept :");
+}
+
+TEST_F(MediaTest, AnExpiredAddressRefetchesTheListAtMostOnceEveryTenSeconds) {
+    AllowErrors("Error Data File MD5");
+    server.SetFault("/media", Fault::Expired);
+    Start();
+    EXPECT_EQ(Count(ServerConnector::getPromotGameListAPI), 2);
+    Live(15, [] { Manager().IsPromotBannerReady(); });
+    EXPECT_EQ(Count(ServerConnector::getPromotGameListAPI), 3);
+    EXPECT_EQ(Count(ServerConnector::getGamePromotFlagAPI), 1);
+
+    server.SetFault("/media", Fault::None);
+    Live(11, [] { Manager().IsPromotBannerReady(); });
+    EXPECT_TRUE(Manager().IsPromotBannerReady());
+}
+
+TEST_F(MediaTest, TheTrimKeepsTheNewestOfEachSortAndLeavesAllButFilesAlone) {
+    fs::create_directories(Cache() / "folder");
+    std::ofstream(Cache() / "folder/kept") << "x";
+    fs::create_symlink(iconFile, Cache() / "link");
+    auto written = fs::file_time_type::clock::now();
+    for (const char* name : {"4_new", "1_new", "other", "4_old", "0_old"}) {
+        std::ofstream(Cache() / name) << "x";
+        fs::last_write_time(Cache() / name, written -= std::chrono::hours(1));
+    }
+    PromotCache::ClaimCachesDirFiles(0, -1);
+    EXPECT_EQ(Files(Cache()).size(), 8u);
+    PromotCache::ClaimCachesDirFiles(1, 2);
+    EXPECT_THAT(Files(Cache()), ElementsAre("1_new", "4_new", "folder", "folder/kept", "link", "other"));
+}
+
+TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {
+    RestartWith("cache.dir=" + iconFile.string());
+    Start();
+    ExpectError("Access Denied!");
+    EXPECT_TRUE(fs::exists(options.dataDir / "cache/0_rocket0.png"));
+}
+
+}  // namespace
+}  // namespace nextstop::Ostrana

@@ -1,0 +1,234 @@
+#include "core/time/TimeManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "promotion/PromotionTest.h"
+#include "promotion/lists/PromotMoreGamesList.h"
+#include "promotion/lists/PromotMoregames.h"
+#include "promotion/lists/PromotScrollListPagePoint.h"
+#include "promotion/video/PromotVideoAspectAdjust.h"
+#include "promotion/video/PromotVideoPlayer.h"
+#include "promotion/views/AdViews.h"
+#include "promotion/views/PromotBanner.h"
+
+namespace nextstop::Ostrana {
+namespace {
+
+class ViewsTest : public PromotionTest {
+protected:
+    bool Shows(const std::string& text) { return std::ranges::count(Do("texts").AsList(), Value(text)) > 0; }
+
+    /// Asks for the full-screen list, which answers in `outcome`.
+    PromotMoreGamesList& AskForList() {
+        PromotMoreGamesList& list = PromotMoreGamesList::Instance();
+        list.InitWithCheckTimeout();
+        list.ShowAndCheckAfterTimeout([this] { outcome += "closed"; }, [this] { outcome += "failed"; });
+        return list;
+    }
+
+    void Drag(float distance, double seconds) {
+        Do("pointer", "down", 640, 450, 0);
+        StepFrames();
+        for (const float x : {std::copysign(20.0f, distance), distance}) {
+            Do("pointer", "move", 640 + x, 450, 0);
+            Step(seconds / 2);
+        }
+        Do("pointer", "up", 640 + distance, 450, 0);
+        Step(2);
+    }
+
+    std::string outcome;
+};
+
+TEST_F(ViewsTest, InterstitialsStopTimeRotateAndReportWhatWasSeenAndTapped) {
+    Start();
+    for (const char* show : {"ShowInterstitialAds", "ShowFullScreenInterstitialAds"}) {
+        SCOPED_TRACE(show);
+        Do("call", kManager, show);
+        Step(1);
+        EXPECT_TRUE(TimeManager::IsTimeFreeze() && Manager().InShowingInterstitalTypePromotItem());
+        const PromotDetailFillItem& entry = *The<PromotItem>().detailItem;
+        const Game first = entry.gameInfo;
+        EXPECT_TRUE(Shows(first->name) && entry.imageInfos[1].image->sprite);
+
+        Step(60);
+        EXPECT_NE(entry.gameInfo, first);
+        Do("tap", "Ostrana.PromotDetailFillItem.OpenPromotItem");
+        Do("settle");
+        EXPECT_EQ(Do("opened")[0], Value(entry.gameInfo->url));
+        EXPECT_THAT(server.Requests(ServerConnector::sendResourceClickEventApi).back().body,
+                    testing::HasSubstr(ToJson(ToValue(entry.resource_ids))));
+        EXPECT_THAT(server.Requests(ServerConnector::sendResourceDisplayedEventApi).back().body,
+                    testing::HasSubstr(first->game_id));
+
+        Do("tap", "Close");
+        StepFrames();
+        EXPECT_FALSE(TimeManager::IsTimeFreeze() || Manager().InShowingInterstitalTypePromotItem());
+    }
+}
+
+TEST_F(ViewsTest, TheBannerWaitsForAGameKeepsToItsEdgeAndYieldsToLocks) {
+    server.SetFault("/media", Fault::Stall);
+    Manager();
+    while (!Manager().hasLoadPromotGameList()) StepFrames();
+    Manager().ShowBannerAd({PromotBannerPosition::Botton, PromotBannerType::Banner});
+    const Object& strip = *The<PromotBanner>().itemRoot;
+    EXPECT_FALSE(strip.IsActive());
+    server.SetFault("/media", Fault::None);
+    Live(1);
+    EXPECT_TRUE(strip.IsActive() && OstranaManagers::IsInShowingBanner());
+    EXPECT_EQ(Vec2(strip.transform().Position()), Vec2(640, 58));
+
+    Do("resize", 720, 1280);
+    Step(0.2);
+    EXPECT_EQ(Vec2(strip.transform().Position()), Vec2(360, 58));
+    EXPECT_EQ(strip.transform().Size().x, 576);
+
+    Object& lock = Object::Create("Lock");
+    OstranaManagers::LockBanner(lock);
+    Manager().ShowBannerAd();
+    EXPECT_FALSE(strip.IsActive());
+    OstranaManagers::UnLockBanner(lock);
+    EXPECT_TRUE(strip.IsActive());
+
+    Manager().Init(false);
+    StepFrames();
+    EXPECT_EQ(Find<PromotBanner>(), nullptr);
+}
+
+TEST_F(ViewsTest, TheWindowPagesThroughFurtherGamesAndRecoversFromAFailedPage) {
+    Start();
+    Manager().OpenPromotMoreGames(false);
+    Live(1);
+    EXPECT_TRUE(Shows("Hay & Away") && Shows("1.99") && TimeManager::IsTimeFreeze());
+
+    Do("tap", "FurtherTab");
+    Live(1);
+    EXPECT_TRUE(Shows("Reef Dasher") && !Shows("Hay & Away"));
+    auto& list = The<PromotScrollList_UnPromotGames>();
+    server.SetFault(ServerConnector::getUnPromotGameListAPI, Fault::Error);
+    Do("tap", "LoadMore");
+    Live(1);
+    ExpectError("RequestUnPromotListFail:");
+    server.SetFault(ServerConnector::getUnPromotGameListAPI, Fault::None);
+    for (const size_t count : {6, 8}) {
+        Do("tap", "LoadMore");
+        Live(1);
+        list.ScrollToEnd();
+        Step(1);
+        EXPECT_EQ(list.infos.size(), count);
+    }
+    EXPECT_TRUE(Shows("That's all of them!"));
+
+    // Rows of 116 and gaps of 10 over a footer of 92: four rows of two, then eight of one that does not even fit.
+    EXPECT_EQ(list.scrollRect->content->transform().Size().y, 586);
+    list.transform().SetSize({100, 300});
+    StepFrames();
+    EXPECT_EQ(list.scrollRect->content->transform().Size().y, 1090);
+
+    Do("tap", "Ostrana.PromotMoregames.Close");
+    StepFrames();
+    EXPECT_FALSE(Manager().InShowingPromotMoregames() || TimeManager::IsTimeFreeze());
+}
+
+TEST_F(ViewsTest, TheVideoPlaysOnItsTabOnlyAndObeysTheSoundSwitch) {
+    Start();
+    Manager().OpenPromotMoreGames(false);
+    Live(1);
+    Do("tap", "VideoTab");
+    Step(1);
+    auto& player = The<PromotVideoPlayer>();
+    const AudioSource& speaker = *player.videoCtrl->targetAudioSource;
+    ASSERT_TRUE(player.isPlaying() && speaker.IsPlaying());
+    EXPECT_EQ(player.videoRawImage->texture->Size(), Pixels(640, 360));
+    Audio::SetSoundVolume(0);
+    StepFrames();
+    EXPECT_EQ(speaker.volume, 0);
+
+    Do("tap", "FeaturedTab");
+    Step(1);
+    EXPECT_FALSE(player.isPlaying() || speaker.IsPlaying());
+    Do("tap", "VideoTab");
+    Step(1);
+    EXPECT_TRUE(player.isPlaying());
+
+    const std::string path = player.videoFilePath;
+    player.SetVideoFilePath("");
+    EXPECT_EQ(player.videoRawImage->texture, player.empty_VideoTexture);
+    player.SetVideoFilePath(path);
+    StepFrames(2);
+    EXPECT_TRUE(player.isPlaying());
+}
+
+TEST_F(ViewsTest, TheListShowsOnceReadyAndSucceedsWhenClosed) {
+    const Ref<PromotMoreGamesList> list = AskForList();
+    Live(1);
+    EXPECT_TRUE(list->InShowingPromotMoregameList() && Shows("Rocket Postie") && TimeManager::IsTimeFreeze());
+    Scenes::LoadNow("ThemeGallery");
+    EXPECT_EQ(outcome, "");
+    Do("tap", "Ostrana.PromotMoreGamesList.CloseGameList");
+    Step(1);
+    EXPECT_EQ(outcome, "closed");
+    EXPECT_FALSE(list || TimeManager::IsTimeFreeze());
+}
+
+TEST_F(ViewsTest, TheListGivesUpAfterItsTimeOut) {
+    server.SetFault(ServerConnector::getGamePromotFlagAPI, Fault::Stall);
+    PromotMoreGamesList& list = AskForList();
+    Step(2.9);
+    EXPECT_EQ(outcome, "");
+    Step(0.2);
+    EXPECT_EQ(outcome, "failed");
+    list.ShowAndCheckRightNow({}, [] { throw std::runtime_error("oops"); });
+    ExpectError(" Close Game List Fail  Callback Exception : oops");
+    EXPECT_FALSE(list.object().IsActive());
+}
+
+TEST_F(ViewsTest, TheCarouselTurnsAPageOnAFlickOrALongDragOnly) {
+    AskForList();
+    Live(1);
+    auto& pages = The<PromotScrollListPageSelect>();
+    Drag(-100, 0.1);
+    EXPECT_EQ(pages.nowPage(), 1);
+    Drag(-100, 0.6);
+    EXPECT_EQ(pages.nowPage(), 1);
+    Drag(-450, 0.6);
+    EXPECT_EQ(pages.nowValue(), 2 * pages.pageOffset);
+
+    const auto& dots = The<PromotScrollListPagePoint>();
+    ASSERT_EQ(dots.pointList.size(), 6u);
+    EXPECT_EQ(dots.pointList[0]->transform().AnchoredPosition(), Vec2(-70, 0));
+    EXPECT_TRUE(dots.pointList[2]->color == dots.colorOn && dots.pointList[1]->color == dots.colorOff);
+    pages.SetAndClampNowPageIndex(10);
+    EXPECT_EQ(pages.nowPage(), 5);
+}
+
+TEST_F(ViewsTest, APictureIsFittedByEachRule) {
+    auto& adjust = Spawn(R"({"size": [200, 100], "PromotVideoAspectAdjust": {"videoImage": "Film"},
+                             "children": [{"name": "Film", "RawImage": {}}]})")
+                       .Require<PromotVideoAspectAdjust>();
+    adjust.videoImage->texture = std::make_shared<Texture>(Bitmap::Filled({400, 100}, {}));
+    const Vec2 sizes[] = {{200, 100}, {400, 100}, {200, 50}, {200, 50}, {400, 100}, {300, 75}};
+    for (int rule = 0; rule < 6; ++rule) {
+        adjust.adjustType = AspectAdjustType{rule};
+        StepFrames();
+        EXPECT_EQ(adjust.videoImage->transform().Size(), sizes[rule]) << EnumName(adjust.adjustType);
+    }
+}
+
+TEST_F(ViewsTest, ACanvasCanHoldTheScreenToItsOrientation) {
+    Do("resize", 720, 1280);
+    Object& canvas = Spawn(R"({"template": "Promotion/Screen", "children": [{"name": "Tall"}],
+        "Ostrana.PromotCanvasOrientation": {"setDeviceOrientation": true, "portraitStateItems": ["Tall"],
+            "targetScreenOrientation": {"autorotateToLandscapeLeft": true},
+            "oldScreenOrientation": {"orientation": "Portrait"}}})");
+    Step(0.2);
+    EXPECT_EQ(canvas.Require<CanvasScaler>().referenceResolution, Vec2(1280, 720));
+    EXPECT_FALSE(canvas.Child("Tall")->IsActive());
+    canvas.SetActive(false);
+    StepFrames();
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+}
+
+}  // namespace
+}  // namespace nextstop::Ostrana
