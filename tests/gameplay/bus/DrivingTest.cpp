@@ -1,6 +1,7 @@
 #include "core/data/GameDataExtensions.h"
 #include "gameplay/bus/BusTest.h"
 #include "gameplay/camera/SmoothFollow.h"
+#include "platform/physics/colliders/PrimitiveColliders.h"
 
 // What every bus must do, new and fully upgraded. Run with --gtest_output=json to see the figures.
 namespace nextstop {
@@ -10,6 +11,8 @@ namespace {
 const Vec3 kOnTheSlope{30, 2.85f, 40};
 const Vec3 kUphill{-8, 0, 0};
 const Vec3 kOpenField{-400, 0, 0};
+const Vec3 kCircleCentre{-45, 0, 50};
+constexpr float kCircleRadius = 30;
 constexpr float kWallZ = 620;
 
 /// Notes a figure in the test's report, and hands it on.
@@ -110,6 +113,22 @@ void StaysUprightAtFullLock(BusTest& t) {
     Figure("radius", t.Speed() / std::abs(t.bus->Body().angularVelocity.y));
 }
 
+void KeepsToTheCircleByKeys(BusTest& t) {
+    t.PutBus(kCircleCentre - kRight * kCircleRadius);
+    int frame = 0;
+    const auto steer = [&] {
+        const Vec3 ahead = t.Position() + t.bus->transform().Forward() * 10.0f;
+        // A player's finger is not quicker than this.
+        if (++frame % 6 == 0) {
+            t.Do("key", "Right", glm::distance(ahead, kCircleCentre) > kCircleRadius + 1.5f);
+            t.Do("key", "Up", t.Speed() < 12);
+        }
+        return std::abs(glm::distance(t.Position(), kCircleCentre) - kCircleRadius);
+    };
+    EXPECT_LT(Figure("offLine", t.Largest(steer, 30)), 2);
+    EXPECT_GT(Figure("cornering", t.Speed()), 10);
+}
+
 void RidesOverTheKerb(BusTest& t) {
     t.PutBus({5, 0, 0});
     t.Press("Up");
@@ -129,6 +148,30 @@ void StopsAtTheWallAndOnTheGround(BusTest& t) {
     t.PutBus({0, 20, 0});
     t.Step(6);
     EXPECT_NEAR(t.Position().y, 0, 0.05);
+}
+
+void ScrapesAlongTheWallAndDrivesOn(BusTest& t) {
+    t.PutBus({-18, 0, kWallZ - 7}, {0, 65, 0});
+    t.bus->Body().velocity = t.bus->transform().Forward() * 12.0f;
+    t.Press("Up");
+    EXPECT_LT(t.Largest([&] { return t.Tilt(); }, 2.5), 12);
+    EXPECT_NEAR(t.Yaw(), 90, 15);
+    EXPECT_GT(Figure("afterScrape", t.Speed()), 6);
+}
+
+void ScrapesAlongBoxesAndStopsInTheirCorner(BusTest& t) {
+    const auto box = [&](Vec3 position, Vec3 size) {
+        Object& wall = Object::Create("Wall");
+        wall.transform().SetPosition(kOpenField + position);
+        wall.Add<BoxCollider>().size = size;
+    };
+    for (int i = 0; i < 20; ++i) box({6.5f, 1, 3 * i}, {1, 2, 3});
+    box({0, 1, 55.05f}, {40, 2, 0.1f});
+    t.PutBus(kOpenField, {0, 20, 0}).Body().velocity = AngleAxis(20, kUp) * kForward * 14.0f;
+    t.Press("Up");
+    t.Press("Right");
+    EXPECT_LT(Figure("alongBoxes", t.TimeUntil([&] { return t.Position().z > 40; }, 8)), 5);
+    EXPECT_LT(t.Largest([&] { return t.Position().z; }, 5), 52.5);
 }
 
 void CanBePlacedByShortTaps(BusTest& t) {
@@ -187,8 +230,11 @@ const Scenario kScenarios[] = {
     {"Brake", BrakesAndThenReverses},
     {"Climb", ClimbsTheSlopeFromRest},
     {"FullLock", StaysUprightAtFullLock},
+    {"Circle", KeepsToTheCircleByKeys},
     {"Kerb", RidesOverTheKerb},
     {"Wall", StopsAtTheWallAndOnTheGround},
+    {"Scrape", ScrapesAlongTheWallAndDrivesOn},
+    {"Corner", ScrapesAlongBoxesAndStopsInTheirCorner},
     {"Taps", CanBePlacedByShortTaps},
     {"FrameRates", TakesOnePathAndASteadyCameraAtAnyFrameRate},
 };

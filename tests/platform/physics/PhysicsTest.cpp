@@ -183,6 +183,19 @@ TEST_F(PhysicsTest, AStretchedMeshHasStretchedNormals) {
     EXPECT_LT(Angle(Physics::Raycast({-5, 9, 0}, -kUp, 20).value().normal, {1, 10, 0}), 0.1);
 }
 
+TEST_F(PhysicsTest, ABodySlidesOverTheJointsOfAFloorAndStopsAtAStep) {
+    for (int i = 0; i < 12; ++i) {
+        Spawn(fmt::format(R"({{"position": [0, {}, {}], "BoxCollider": {{"size": [9, 1, 3], "friction": 0}}}})",
+                          i < 10 ? -1 : -0.6, 3 * i));
+    }
+    auto& sledge = Spawn(R"({"RigidBody": {"freezeRotation": 1}, "BoxCollider": {}})").Require<RigidBody>();
+    sledge.velocity = kForward * 10.0f;
+    Step(2.5);
+    EXPECT_NEAR(sledge.velocity.z, 10, 0.1);
+    Step(1);
+    EXPECT_NEAR(sledge.transform().Position().z, 28, 0.1);
+}
+
 TEST_F(PhysicsTest, ATumbleRepeatsExactly) {
     const auto tumble = [&] {
         Restart();

@@ -5,6 +5,7 @@
 #include "platform/physics/bullet/Body.h"
 #include "platform/physics/bullet/Convert.h"
 #include "platform/physics/bullet/Fixture.h"
+#include "platform/physics/bullet/Seams.h"
 
 namespace nextstop::bullet {
 namespace {
@@ -34,6 +35,15 @@ bool IsDynamic(const btBroadphaseProxy& proxy) {
 bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     return (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
            (b->m_collisionFilterGroup & a->m_collisionFilterMask) && (IsDynamic(*a) || IsDynamic(*b));
+}
+
+Simulation::DynamicsWorld::DynamicsWorld(Simulation& owner)
+    : btDiscreteDynamicsWorld(&owner.dispatcher_, &owner.broadphase_, &owner.solver_, &owner.configuration_),
+      owner(owner) {}
+
+void Simulation::DynamicsWorld::performDiscreteCollisionDetection() {
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    DropSeamContacts(owner);
 }
 
 Simulation::Simulation() : configuration_(SmallPools()) {

@@ -51,6 +51,14 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    /// Looks the contacts over between finding and solving them.
+    struct DynamicsWorld : btDiscreteDynamicsWorld {
+        explicit DynamicsWorld(Simulation& owner);
+        void performDiscreteCollisionDetection() override;
+
+        Simulation& owner;
+    };
+
     std::array<unsigned, 32> ignored_{};
     std::vector<Body*> bodies_;
     bool wake_ = false;
@@ -59,7 +67,7 @@ private:
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    DynamicsWorld world_{*this};
 };
 
 }  // namespace nextstop::bullet

@@ -9,6 +9,8 @@ namespace {
 constexpr float kLongestShadow = 0.7f;
 /// Metres above the ground at which a shadow has faded away.
 constexpr float kHighestCaster = 4;
+/// Far beyond that, because a shadow that finds no ground stays with what casts it, in mid-air.
+constexpr float kDeepestGround = 500;
 constexpr Color kShade{0.02f, 0.04f, 0.12f, 1};
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
@@ -72,7 +74,7 @@ Bounds GroundShadow::WorldBounds() const {
 }
 
 void GroundShadow::OnAfterFrame() {
-    if (findsGround) ground_.Update(object(), size.y / 2, size.y / 2 + kHighestCaster);
+    if (findsGround) ground_.Update(object(), size.y / 2, kDeepestGround);
 }
 
 void GroundShadow::Submit(DrawList& list) const {
