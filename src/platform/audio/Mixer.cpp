@@ -2,10 +2,11 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace nextstop {
 namespace {
@@ -17,13 +18,23 @@ void Adjust(ALuint source, const Voice& voice) {
     alSource3f(source, AL_POSITION, voice.pan, 0, -std::sqrt(std::max(0.0f, 1 - voice.pan * voice.pan)));
 }
 
+/// With no sound card, the drivers write a page of complaints straight to the error stream; it is closed to them.
+ALCdevice* OpenSpeakers() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(Output output) {
-    // Without this, a machine with no sound card gets a page of driver complaints.
-    setenv("ALSOFT_LOGLEVEL", "0", false);
     const bool loopback = output == Output::Loopback;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers();
     if (!device) return nullptr;
 
     // The limiter keeps a pile-up of loud sounds from clipping.
