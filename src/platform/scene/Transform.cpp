@@ -92,6 +92,12 @@ void Transform::SetSizeDelta(Vec2 sizeDelta) {
     SetAnchors(anchors);
 }
 
+void Transform::SetSize(int axis, float length) {
+    Vec2 sizeDelta = SizeDelta();
+    sizeDelta[axis] = length - (Size()[axis] - sizeDelta[axis]);
+    SetSizeDelta(sizeDelta);
+}
+
 void Transform::Derive() const {
     const Transform* parent = Parent();
     const glm::mat3 turn = glm::mat3_cast(rotation_);

@@ -83,6 +83,8 @@ public:
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const { return Fresh().size; }
     void SetSize(Vec2 size) { SetSizeDelta(size - (Size() - SizeDelta())); }
+    /// Its width (axis 0) or its height alone.
+    void SetSize(int axis, float length);
     /// The rectangle in local space, around the pivot.
     Rect LocalRect() const { return Rect::At(-GetAnchors().pivot * Size(), Size()); }
 
