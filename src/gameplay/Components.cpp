@@ -1,5 +1,6 @@
 #include "gameplay/Components.h"
 
+#include "gameplay/stops/Outfit.h"
 #include "gameplay/bus/BusRoadInfo.h"
 #include "gameplay/bus/WheelSkidmarks.h"
 #include "gameplay/bus/ZuvCarControllerV2.h"
@@ -109,6 +110,7 @@ void RegisterGameplayComponents(TypeRegistry& types) {
     types.Add<DancePeople>();
     types.Add<PoliceAnimatorCtrl>();
     types.Add<StationDoor>();
+    types.Add<Outfit>();
 
     // guide
     types.Add<GuidePoints>();

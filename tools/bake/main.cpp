@@ -3,7 +3,8 @@
 #include "bake/Bakery.h"
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
-#include "bake/models/people/Driver.h"
+#include "bake/models/people/People.h"
+#include "bake/models/stops/Stops.h"
 #include "bake/models/practice/PracticeGround.h"
 #include "bake/models/practice/RideVehicles.h"
 #include "bake/promo/PromoJobs.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
     bake::AddArtJobs(bakery);
     bake::AddFontJobs(bakery);
     bake::AddBusJobs(bakery);
-    bake::AddDriverJob(bakery);
+    bake::AddPeopleJobs(bakery);
+    bake::AddStopJobs(bakery);
+    bake::AddMarkerJobs(bakery);
     bake::AddPracticeGroundJob(bakery);
     bake::AddRideVehicleJobs(bakery);
     return bakery.Run() ? 0 : 1;
