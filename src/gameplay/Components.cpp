@@ -1,6 +1,5 @@
 #include "gameplay/Components.h"
 
-#include "gameplay/stops/Outfit.h"
 #include "gameplay/bus/BusRoadInfo.h"
 #include "gameplay/bus/WheelSkidmarks.h"
 #include "gameplay/bus/ZuvCarControllerV2.h"
@@ -31,6 +30,7 @@
 #include "gameplay/minimap/MiniMapPoint.h"
 #include "gameplay/stops/BusParkMission.h"
 #include "gameplay/stops/DancePeople.h"
+#include "gameplay/stops/Outfit.h"
 #include "gameplay/stops/ParkArea.h"
 #include "gameplay/stops/StationDoor.h"
 #include "gameplay/vehicles/BackLight.h"

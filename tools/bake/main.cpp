@@ -4,9 +4,9 @@
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
 #include "bake/models/people/People.h"
-#include "bake/models/stops/Stops.h"
 #include "bake/models/practice/PracticeGround.h"
 #include "bake/models/practice/RideVehicles.h"
+#include "bake/models/stops/Stops.h"
 #include "bake/promo/PromoJobs.h"
 #include "bake/sound/SoundJobs.h"
 

@@ -5,6 +5,7 @@
 // The commands, a file for each group.
 namespace nextstop::playtest {
 
+void AddDriveCommands(Commands& commands);
 void AddHostCommands(Commands& commands);
 void AddRecordCommands(Commands& commands);
 void AddWorldCommands(Commands& commands);

@@ -21,6 +21,7 @@ Driver::Driver(Options options, std::optional<std::string> firstScene)
           Log::Listen([this](LogLevel level, const std::string& text) { log_.emplace_back(level, text); })),
       firstScene_(std::move(firstScene)),
       game_(Headless(std::move(options))) {
+    AddDriveCommands(commands_);
     AddHostCommands(commands_);
     AddRecordCommands(commands_);
     AddWorldCommands(commands_);

@@ -8,7 +8,7 @@ namespace nextstop {
 void Outfit::OnCreate() {
     const std::string& model = models.at(Random::Range(0, static_cast<int>(models.size())));
     for (MeshRenderer* part : object().GetAllInChildren<MeshRenderer>()) {
-        const std::string& worn = part->mesh->path;
+        const std::string& worn = part->mesh->name;
         part->mesh = Resources::Get<Mesh>(model + worn.substr(worn.find('#')));
     }
 }

@@ -51,7 +51,8 @@ Shape Accessory(Extra extra) {
             return Box({0.34f, 0.38f, 0.2f}, 0.06f).At(0, 0.33f, -0.21f) +
                    Box({0.05f, 0.34f, 0.28f}).At(0.11f, 0.4f, 0).Mirrored();
         case Extra::Scarf:
-            return Box({0.32f, 0.1f, 0.31f}, 0.04f).At(0, 0.54f, 0) + Box({0.09f, 0.28f, 0.03f}).At(0.08f, 0.38f, 0.14f);
+            return Box({0.32f, 0.1f, 0.31f}, 0.04f).At(0, 0.54f, 0) +
+                   Box({0.09f, 0.28f, 0.03f}).At(0.08f, 0.38f, 0.14f);
         case Extra::Vest: return Box({0.44f, 0.4f, 0.29f}, 0.07f).At(0, 0.34f, 0);
     }
     return {};
@@ -72,7 +73,8 @@ Shape Face(Hex skin) {
 }
 
 Shape Hairdo(Hair hair) {
-    const Shape crop = Box({0.32f, 0.1f, 0.31f}, 0.04f).At(0, 0.285f, 0) + Box({0.32f, 0.2f, 0.13f}, 0.03f).At(0, 0.19f, -0.1f);
+    const Shape crop =
+        Box({0.32f, 0.1f, 0.31f}, 0.04f).At(0, 0.285f, 0) + Box({0.32f, 0.2f, 0.13f}, 0.03f).At(0, 0.19f, -0.1f);
     switch (hair) {
         case Hair::Short: return crop;
         case Hair::Long: return crop + Box({0.35f, 0.34f, 0.2f}, 0.05f).At(0, 0.13f, -0.08f);
@@ -86,7 +88,8 @@ Shape Headwear(const Person& person) {
     switch (person.hat) {
         case Hat::None: return {};
         case Hat::Peaked:
-            return (Cylinder(0.21f, 0.1f, 10).At(0, 0.27f, 0) + Box({0.26f, 0.025f, 0.14f}).At(0, 0.275f, 0.22f)).Painted(person.bottom) +
+            return (Cylinder(0.21f, 0.1f, 10).At(0, 0.27f, 0) + Box({0.26f, 0.025f, 0.14f}).At(0, 0.275f, 0.22f))
+                       .Painted(person.bottom) +
                    Box({0.06f, 0.05f, 0.02f}).At(0, 0.325f, 0.21f).Painted(0xffc233);
         case Hat::Straw:
             return (Cylinder(0.32f, 0.02f, 10) + Cylinder(0.19f, 0.13f, 10)).At(0, 0.28f, 0).Painted(0xf2d98a) +
@@ -100,7 +103,8 @@ Shape Headwear(const Person& person) {
 
 Model Figure(const Person& person) {
     // A toy's head: large enough for its face to be read from the road.
-    const Shape head = (Face(person.skin) + Hairdo(person.hair).Painted(person.hairColour) + Headwear(person)).Scaled(1.25f);
+    const Shape head =
+        (Face(person.skin) + Hairdo(person.hair).Painted(person.hairColour) + Headwear(person)).Scaled(1.25f);
     const bool hasTrousers = person.legs == Legs::Trousers;
     const Shape shoe = Box({0.15f, 0.1f, 0.28f}, 0.03f).At(0, -0.39f, 0.05f).Painted(hasTrousers ? kBlack : kWhite);
     return Model()

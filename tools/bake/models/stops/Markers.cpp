@@ -21,7 +21,8 @@ Hex PartyColour(int index) {
 Shape Chequers(int columns, int rows, float side) {
     Shape board;
     for (int x = 0; x < columns; ++x) {
-        for (int z = 0; z < rows; ++z) board += Ground(Vec2(side)).At(Vec3(x, 0, z) * side).Painted((x + z) % 2 ? kInk : kWhite);
+        for (int z = 0; z < rows; ++z)
+            board += Ground(Vec2(side)).At(Vec3(x, 0, z) * side).Painted((x + z) % 2 ? kInk : kWhite);
     }
     return board.At(Vec3(columns - 1, 0, rows - 1) * (-side / 2));
 }
@@ -34,7 +35,9 @@ Shape Upright(const Shape& shape) {
 Shape Pillar() {
     Shape pillar = Block({1.6f, 0.7f, 1.6f}, 0.12f).Painted(kInk);
     for (int band = 0; band < 6; ++band) {
-        pillar += Lathe({{0.55f, 0}, {0.55f, 1}}, 10).At(0, 0.7f + static_cast<float>(band), 0).Painted(band % 2 ? kWhite : kRed);
+        pillar += Lathe({{0.55f, 0}, {0.55f, 1}}, 10)
+                      .At(0, 0.7f + static_cast<float>(band), 0)
+                      .Painted(band % 2 ? kWhite : kRed);
     }
     const Shape flag = Cylinder(0.05f, 2.4f, 5).Painted(kWhite) + Upright(Chequers(4, 3, 0.42f)).At(0.88f, 1.75f, 0);
     return pillar + flag.Turned(0, 0, -12).At(0, kHeadroom + 2.4f, 0);
@@ -43,7 +46,7 @@ Shape Pillar() {
 Shape Balloons(int firstColour) {
     const Vec3 places[] = {{0.5f, 4.2f, -0.6f}, {1.4f, 4.9f, -0.2f}, {1.5f, 3.7f, -0.7f}, {2.2f, 4.1f, 0.2f}};
     Shape bunch;
-    for (const Vec3 place : places) {
+    for (const Vec3& place : places) {
         bunch += Sphere(0.52f, 8).Scaled({1, 1.2f, 1}).At(place).Painted(PartyColour(firstColour++)).Glowing(0.3f) +
                  Tube({{0.7f, 0.7f, -0.4f}, place}, 0.015f, 3).Painted(kWhite);
     }
@@ -53,21 +56,24 @@ Shape Balloons(int firstColour) {
 Shape Bunting() {
     const Shape pennant = Polygon({{-0.42f, 0, 0}, {0.42f, 0, 0}, {0, -0.8f, 0}}).Around(2);
     Shape line;
-    for (int i = 0; i < 13; ++i) line += pennant.At(0.94f * static_cast<float>(i - 6), kHeadroom, 0).Painted(PartyColour(i));
+    for (int i = 0; i < 13; ++i)
+        line += pennant.At(0.94f * static_cast<float>(i - 6), kHeadroom, 0).Painted(PartyColour(i));
     return line.Glowing(0.6f);
 }
 
 Model Finish() {
     const Shape beam = Box({2 * kPillarX + 1.6f, 2.5f, 1.2f}, 0.2f).At(0, kHeadroom + 1.25f, 0).Painted(kRed);
     return Model()
-        .Add("Arch", Pillar().At(kPillarX, 0, 0).Mirrored() + beam + Bunting() + Balloons(0) + Balloons(2).Scaled({-1, 1, 1}))
+        .Add("Arch",
+             Pillar().At(kPillarX, 0, 0).Mirrored() + beam + Bunting() + Balloons(0) + Balloons(2).Scaled({-1, 1, 1}))
         .Add("Arch", Chequers(10, 3, 1).At(0, 0.04f, 0), "Marking")
         .Add("Arch", ShadowPatch(1.8f).At(kPillarX, 0.03f, 0).Mirrored(), "Shadow");
 }
 
 /// Level, pointing along +Z.
 Model Arrow() {
-    const Outline outline = {{0, 1.25f}, {1, 0.1f}, {0.42f, 0.1f}, {0.42f, -0.95f}, {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
+    const Outline outline = {{0, 1.25f},       {1, 0.1f},      {0.42f, 0.1f}, {0.42f, -0.95f},
+                             {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
     return Extrude(outline, 0.34f, 0.06f).Turned(90, 0).Painted(0xe07b00).Capped(0xffd83a, 60).Glowing(0.75f);
 }
 

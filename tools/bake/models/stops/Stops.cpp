@@ -23,7 +23,8 @@ Shape Paving() {
     const Shape row = Ground({1.3f, 1.5f}).Repeated(14, {0, 0, 1.5f}).At(1.05f, 0, -9.75f);
     Shape flags;
     for (int i = 0; i < 4; ++i) flags += row.At(1.3f * static_cast<float>(i), 0, 0);
-    flags = flags.Edited([](Vertex& vertex) { vertex.color = Shaded(Rgb(0xe6dccb), 1 + 0.04f * Noise(vertex.position)); });
+    flags =
+        flags.Edited([](Vertex& vertex) { vertex.color = Shaded(Rgb(0xe6dccb), 1 + 0.04f * Noise(vertex.position)); });
     return slab + (flags + Ground({0.4f, 21}).At(0.2f, 0, 0).Painted(kAmber)).At(0, kPlatformHeight, 0);
 }
 
@@ -34,8 +35,9 @@ Shape Shelter() {
     const Outline vault = {{-1.35f, 0}, {-1.35f, 0.16f}, {-0.7f, 0.4f}, {0.4f, 0.42f}, {1.1f, 0.2f}, {1.1f, 0}};
     const Shape roof = Extrude(vault, 5.1f, 0.04f).At(0, 2.6f, 0).Painted(kBlue) +
                        Box({0.06f, 0.14f, 5.1f}).At(-1.38f, 2.66f, 0).Painted(kAmber);
-    const Shape bench = (Box({0.5f, 0.07f, 3}).At(0.4f, 0.5f, 0) + Box({0.06f, 0.3f, 3}).At(0.66f, 0.85f, 0)).Painted(0xd98a3d) +
-                        Block({0.4f, 0.48f, 0.08f}).Repeated(2, {0, 0, 2.4f}).At(0.4f, 0, -1.2f).Painted(kNavy);
+    const Shape bench =
+        (Box({0.5f, 0.07f, 3}).At(0.4f, 0.5f, 0) + Box({0.06f, 0.3f, 3}).At(0.66f, 0.85f, 0)).Painted(0xd98a3d) +
+        Block({0.4f, 0.48f, 0.08f}).Repeated(2, {0, 0, 2.4f}).At(0.4f, 0, -1.2f).Painted(kNavy);
     const Shape poster = Box({1.3f, 2, 0.1f}).At(0.1f, 1.3f, -2.2f).Painted(kNavy) +
                          Box({1.1f, 1.8f, 0.13f}).At(0.1f, 1.3f, -2.2f).Graded(0xff7a8a, 0xffe159).Glowing(0.8f) +
                          Sphere(0.3f, 8).Scaled({1, 1, 0.3f}).At(0.1f, 1.6f, -2.2f).Painted(0xffffff).Glowing();
@@ -44,8 +46,12 @@ Shape Shelter() {
 }
 
 Shape Planter() {
-    return Block({1, 0.5f, 1.6f}, 0.06f).Painted(0xc9704a) +
-           Sphere(0.5f, 6).Roughened(0.06f).Flat().Graded(0x2f8a44, 0x7fd05a).Repeated(2, {0, 0, 0.7f}).At(0, 0.75f, -0.35f);
+    return Block({1, 0.5f, 1.6f}, 0.06f).Painted(0xc9704a) + Sphere(0.5f, 6)
+                                                                 .Roughened(0.06f)
+                                                                 .Flat()
+                                                                 .Graded(0x2f8a44, 0x7fd05a)
+                                                                 .Repeated(2, {0, 0, 0.7f})
+                                                                 .At(0, 0.75f, -0.35f);
 }
 
 Shape SignPost() {
@@ -54,8 +60,10 @@ Shape SignPost() {
 
 Model Platform() {
     const Vec3 shelterAt{4.4f, kPlatformHeight, -3.6f};
-    const Shape bin = Cylinder(0.28f, 0.85f, 8).Painted(0x3dba6e) + Cylinder(0.31f, 0.08f, 8).At(0, 0.85f, 0).Painted(kNavy);
-    const Shape furniture = Planter().At(4.8f, 0, -9) + Planter().At(4.8f, 0, 9.2f) + bin.At(4.9f, 0, -7) + SignPost().At(1.7f, 0, -8);
+    const Shape bin =
+        Cylinder(0.28f, 0.85f, 8).Painted(0x3dba6e) + Cylinder(0.31f, 0.08f, 8).At(0, 0.85f, 0).Painted(kNavy);
+    const Shape furniture =
+        Planter().At(4.8f, 0, -9) + Planter().At(4.8f, 0, 9.2f) + bin.At(4.9f, 0, -7) + SignPost().At(1.7f, 0, -8);
     const Shape glass = Panel({4.4f, 2}).Turned(0, -90).At(0.8f, 1.35f, 0) + Panel({1.4f, 2}).At(0.1f, 1.35f, 2.2f);
     return Model()
         .Add("Platform", Paving() + Shelter().At(shelterAt) + furniture.At(0, kPlatformHeight, 0))
@@ -76,17 +84,20 @@ Shape BayLines(Vec2 size) {
 /// Green light that fades upwards, standing on a closed outline of x and z.
 Shape Curtain(const Outline& outline, float height, float opacity) {
     Line foot, top;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         foot.emplace_back(point.x, 0, point.y);
         top.emplace_back(point.x, height, point.y);
     }
-    return Skin({foot, top}).Edited([=](Vertex& vertex) { vertex.color = Rgb(kGreen).WithAlpha(opacity * (1 - vertex.position.y / height)); });
+    return Skin({foot, top}).Edited([=](Vertex& vertex) {
+        vertex.color = Rgb(kGreen).WithAlpha(opacity * (1 - vertex.position.y / height));
+    });
 }
 
 /// About the middle of the bay.
 Model Bay(Vec2 size) {
     const Vec2 half = size / 2.0f;
-    const Shape fence = Curtain({{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}}, 1.5f, 0.5f);
+    const Shape fence =
+        Curtain({{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}}, 1.5f, 0.5f);
     const Shape beam = Curtain(Circle(0.55f, 6), 34, 0.45f).At(half.x + 1.7f, 8, 0);
     return Model()
         .Add("Paint", Ground(size).Painted(0x2fae5a).Glowing(0.5f).At(0, 0.025f, 0), "Marking")
