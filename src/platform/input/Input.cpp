@@ -21,6 +21,13 @@ bool BackPressed() {
     return KeyDown("Escape");
 }
 
+bool PointerPressed() {
+    return std::ranges::any_of(State<InputState>().events, [](const DeviceEvent& event) {
+        const auto* touch = std::get_if<TouchEvent>(&event);
+        return touch && touch->phase == TouchPhase::Began;
+    });
+}
+
 std::span<const Touch> Touches() {
     return State<InputState>().touches;
 }

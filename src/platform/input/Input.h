@@ -32,6 +32,8 @@ bool BackPressed();
 
 /// The mouse is finger 0 while its button is down.
 std::span<const Touch> Touches();
+/// A finger, or the mouse, went down in this frame, even if it has lifted again.
+bool PointerPressed();
 /// Where the mouse is, or where a finger last was.
 Vec2 PointerPosition();
 /// Notches of the mouse wheel in this frame; y is positive away from the player.

@@ -11,7 +11,16 @@
 namespace nextstop::detail {
 namespace {
 
-struct Cache {
+/// Keeps what has been loaded until a scene change finds nobody else holding it.
+struct Cache : System {
+    void Run(Phase) override {}
+
+    void OnSceneChange() override {
+        // Again and again, since a material that goes may have been the last to hold its texture.
+        while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+        }
+    }
+
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> loaded;
 };
 

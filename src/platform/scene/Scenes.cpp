@@ -57,6 +57,7 @@ void Activate(Job& job) {
             if (other.get() != &job && other->inBackground) Abandon(*other);
         }
         world.DestroyScene();
+        world.ReleaseDestroyed();
         loader.active = job.name;
         ++loader.changes;
         Application::Current().AnnounceSceneChange();

@@ -12,7 +12,7 @@ void Tip::OnFirstFrame() {
 }
 
 void Tip::OnFrame() {
-    if (!readOver || std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) == 0) return;
+    if (!readOver || !Input::PointerPressed()) return;
     Destroy(object());
     TimeManager::SetScale(1);
 }

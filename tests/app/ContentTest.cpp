@@ -1,0 +1,36 @@
+#include "platform/resources/Content.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Scenes.h"
+#include "support/GameTest.h"
+
+namespace nextstop {
+namespace {
+
+/// The game's own content, without what only the tests use.
+class AllContent : public GameTest {
+protected:
+    AllContent() {
+        options.extraContent.clear();
+        Restart();
+    }
+};
+
+TEST_F(AllContent, EveryTemplateIsSound) {
+    const std::vector<std::string> paths = Content::List("templates", ".json");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) EXPECT_NO_THROW(GetTemplate(path)) << path;
+}
+
+TEST_F(AllContent, EverySceneRunsAndDraws) {
+    for (const std::string& scene : Scenes::Names()) {
+        SCOPED_TRACE(scene);
+        options.dataDir = folder.Path() / scene;
+        Restart(scene);
+        Step(0.9);
+        EXPECT_EQ(Scenes::ActiveName(), scene);
+        Do("screenshot", (folder.Path() / "frame.png").string());
+    }
+}
+
+}  // namespace
+}  // namespace nextstop
