@@ -1,5 +1,7 @@
 #include "promotion/Components.h"
 
+#include "promotion/lists/EmptyTouchAutoActionDeal.h"
+#include "promotion/lists/MoreGameAnimation.h"
 #include "promotion/lists/PromotMoreGamesList.h"
 #include "promotion/lists/PromotMoregames.h"
 #include "promotion/lists/PromotScrollList.h"
@@ -38,6 +40,8 @@ void RegisterPromotionComponents(TypeRegistry& types) {
     types.Add<Ostrana::PromotScrollList>();
     types.Add<Ostrana::PromotScrollList_PromotGames>();
     types.Add<Ostrana::PromotScrollList_UnPromotGames>();
+    types.Add<EmptyTouchAutoActionDeal>();
+    types.Add<MoreGameAnimation>();
 
     // video
     types.Add<Ostrana::PromotVideoPlayer>();

@@ -1,6 +1,5 @@
 #include "promotion/PromotDebug.h"
 
-#include "platform/app/Clock.h"
 #include "platform/app/State.h"
 #include "platform/reflect/Text.h"
 
@@ -22,7 +21,7 @@ bool showDebugLog() {
 }
 
 std::string AppendTime(const std::string& message) {
-    return message + " -> Time:" + ToText(static_cast<float>(Clock::Real()));
+    return message + " -> Time:" + RealTimeText();
 }
 
 }  // namespace nextstop::Ostrana::PromotDebug

@@ -3,6 +3,7 @@
 #include "platform/device/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "promotion/PromotionTest.h"
+#include "promotion/lists/EmptyTouchAutoActionDeal.h"
 #include "promotion/lists/PromotMoreGamesList.h"
 #include "promotion/lists/PromotMoregames.h"
 #include "promotion/lists/PromotScrollListPagePoint.h"
@@ -201,6 +202,54 @@ TEST_F(ViewsTest, TheCarouselTurnsAPageOnAFlickOrALongDragOnly) {
     EXPECT_TRUE(dots.pointList[2]->color == dots.colorOn && dots.pointList[1]->color == dots.colorOff);
     pages.SetAndClampNowPageIndex(10);
     EXPECT_EQ(pages.nowPage(), 5);
+}
+
+TEST_F(ViewsTest, TheCarouselMovesOnByItselfUnlessItIsTouched) {
+    AskForList();
+    Live(1);
+    auto& idle = The<EmptyTouchAutoActionDeal>();
+    const auto pagesOver = [&](int steps) {
+        std::string pages;
+        for (int i = 0; i < steps; ++i) {
+            Step(idle.nextActionTimeLeft + 0.1);
+            pages += std::to_string(idle.pageSelect->nowPage());
+        }
+        return pages;
+    };
+    EXPECT_EQ(pagesOver(7), "1234543");
+    Do("pointer", "down", 20, 20, 0);
+    EXPECT_EQ(pagesOver(2), "33");
+    Do("pointer", "up", 20, 20, 0);
+    StepFrames(2);
+    idle.moveLoopType = EmptyTouchAutoActionDeal::LoopType::Restart;
+    EXPECT_EQ(pagesOver(4), "2105");
+}
+
+TEST_F(ViewsTest, AnIdleScrollViewStopsAtItsEndAndThenStartsOver) {
+    auto& idle = Spawn(R"({"size": 200, "EmptyTouchAutoActionDeal": {"scrollRect": "."},
+        "ScrollView": {"content": "Content", "horizontal": true, "vertical": false},
+        "children": [{"name": "Content", "at": [250, 0], "size": [800, 200]}]})")
+                     .Require<EmptyTouchAutoActionDeal>();
+    const Transform& content = idle.scrollRect->content->transform();
+    Step(1.8);
+    for (const float x : {300, -300, -200}) {
+        Step(1);
+        EXPECT_NEAR(content.AnchoredPosition().x, x, 0.01);
+    }
+}
+
+TEST_F(ViewsTest, TheMoreGamesIconComesAliveOnceTheListIsReady) {
+    const Object& icon = Instantiate("Promotion/MoreGamesIcon");
+    StepFrames(2);
+    EXPECT_TRUE(icon.Child("Plain")->IsActive() && !icon.Child("Ready")->IsActive());
+    Live(1);
+    EXPECT_FALSE(icon.Child("Plain")->IsActive());
+    const Transform& ready = icon.Child("Ready")->transform();
+    for (int shake = 0; shake < 2; ++shake) {
+        EXPECT_TRUE(game().StepUntil([&] { return Angle(ready.LocalRotation(), Quat()) > 5; }, 6));
+        Step(1);
+        EXPECT_LT(Angle(ready.LocalRotation(), Quat()), 0.1);
+    }
 }
 
 TEST_F(ViewsTest, APictureIsFittedByEachRule) {

@@ -1,10 +1,10 @@
 #include "promotion/lists/PromotScrollList.h"
 
-#include "platform/canvas/layout/GridLayout.h"
 #include "platform/canvas/layout/LinearLayout.h"
 #include "platform/tween/Tweens.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/manager/OstranaManagers.h"
+#include "ui/scroll/ScrollLayout.h"
 
 namespace nextstop::Ostrana {
 namespace {
@@ -49,16 +49,8 @@ void PromotScrollList::Describe(Description<PromotScrollList>& d) {
         .Method("ScrollToPosition", &Self::ScrollToPosition)
         .Method("ScrollPageOffset", &Self::ScrollPageOffset)
         .Method("GetItems", &Self::GetItems)
-        .Method("GetMinLayoutSize", &Self::GetMinLayoutSize)
-        .Method("GetMaxElementCount", &Self::GetMaxElementCount);
-}
-
-float PromotScrollList::GetMinLayoutSize(int elementCount, float elementSize, float elementSpace, float layoutPadding) {
-    return elementCount * elementSize + (elementCount - 1) * elementSpace + layoutPadding;
-}
-
-int PromotScrollList::GetMaxElementCount(float layoutSize, float elementSize, float elementSpace, float layoutPadding) {
-    return static_cast<int>(std::floor((layoutSize - layoutPadding + elementSpace) / (elementSize + elementSpace)));
+        .Method("GetMinLayoutSize", Overload<int, float, float, float>(&ScrollLayout::GetMinLayoutSize))
+        .Method("GetMaxElementCount", &ScrollLayout::GetMaxElementCount);
 }
 
 void PromotScrollList::Init() {
@@ -112,11 +104,11 @@ void PromotScrollList::FillInfos(int startIndex, int endIndex) {
 void PromotScrollList::UpdateScrollSizeState() {
     shownAsWaiting_ = request->InRequesting();
     const bool hasMore = !items.empty() && !hasLoadAllContent;
-    PromotDetailFillItem::SetActive(emptyItemFlags, items.empty());
-    PromotDetailFillItem::SetActive(hasItemsFlags, !items.empty());
-    PromotDetailFillItem::SetActive(loadingMoreContentFlags, hasMore && shownAsWaiting_);
-    PromotDetailFillItem::SetActive(dragToLoadMoreContentFlags, hasMore && !shownAsWaiting_);
-    PromotDetailFillItem::SetActive(hasLoadAllContentFlags, hasLoadAllContent);
+    SetActive(emptyItemFlags, items.empty());
+    SetActive(hasItemsFlags, !items.empty());
+    SetActive(loadingMoreContentFlags, hasMore && shownAsWaiting_);
+    SetActive(dragToLoadMoreContentFlags, hasMore && !shownAsWaiting_);
+    SetActive(hasLoadAllContentFlags, hasLoadAllContent);
     CaculateScrollContentSize();
     Tweens::DelayedCall(*this, kLayoutSettleSeconds, [this] { CaculateScrollContentSize(); });
 }
@@ -126,41 +118,17 @@ void PromotScrollList::CaculateScrollContentSize() {
     if (scrollRect) sizedFor_ = scrollRect->transform().Size();
     if (!scrollRect || !layoutGroup || !layoutElementPreset) return;
 
-    const Vec2 element{layoutElementPreset->minWidth, layoutElementPreset->minHeight};
-    const Vec2 padding = layoutGroup->padding.Total();
-    int lines = static_cast<int>(infos.size());
-    int axis = 0;
-    float spacing = 0;
-    if (const auto* linear = dynamic_cast<LinearLayout*>(layoutGroup.Get())) {
-        axis = dynamic_cast<const VerticalLayout*>(linear) ? 1 : 0;
-        spacing = linear->spacing;
-    } else if (auto* grid = dynamic_cast<GridLayout*>(layoutGroup.Get());
-               grid && scrollRect->horizontal != scrollRect->vertical) {
-        axis = scrollRect->vertical ? 1 : 0;
-        spacing = grid->spacing[axis];
-        grid->cellSize = element;
-        const int across = 1 - axis;
-        const int perLine = std::max(1, GetMaxElementCount(grid->transform().Size()[across], element[across],
-                                                           grid->spacing[across], padding[across]));
-        lines = (lines + perLine - 1) / perLine;
-    } else {
-        return;
-    }
-
-    float size = CaculateAdditionLayoutSize(axis) + GetMinLayoutSize(lines, element[axis], spacing, padding[axis]);
-    if (limitMinShowAreaSize) size = std::max(size, sizedFor_[axis]);
+    const bool isGrid = dynamic_cast<GridLayout*>(layoutGroup.Get()) != nullptr;
+    if (isGrid && scrollRect->horizontal == scrollRect->vertical) return;
+    const int axis = isGrid ? scrollRect->vertical : dynamic_cast<VerticalLayout*>(layoutGroup.Get()) != nullptr;
+    const float size = ScrollLayout::CaculateLayoutSize(
+        static_cast<int>(infos.size()), layoutGroup, layoutElementPreset, axis, scrollRect->content,
+        CaculateAdditionLayoutSize(axis), limitMinShowAreaSize ? &scrollRect->object() : nullptr);
     if (showDebugLog) {
-        PromotDebug::Log("count {}, view {}, target {}, element {}, spacing {}, padding {}", infos.size(),
-                         sizedFor_[axis], size, element[axis], spacing, padding[axis]);
+        PromotDebug::Log("count {}, view {}, target {}, element {}, padding {}", infos.size(), sizedFor_[axis], size,
+                         ScrollLayout::GetElementSizeValue(axis, layoutElementPreset),
+                         ScrollLayout::GetPaddingValue(*layoutGroup, axis));
     }
-    SetContentSize(axis, size);
-}
-
-void PromotScrollList::SetContentSize(int axis, float size) {
-    Transform& content = scrollRect->content->transform();
-    Vec2 sizes = content.Size();
-    sizes[axis] = size;
-    content.SetSize(sizes);
     if (itemParent && itemParent.Get() != scrollRect->content.Get()) {
         // A unit larger than the content, so that rounding never costs a grid its last column.
         itemParent->transform().SetAnchors(

@@ -24,8 +24,6 @@ void MakeItems(std::vector<Ref<T>>& pool, int count, T& prefab, Object* parent) 
 class PromotScrollList : public Component {
 public:
     static void Describe(Description<PromotScrollList>& d);
-    static float GetMinLayoutSize(int elementCount, float elementSize, float elementSpace, float layoutPadding);
-    static int GetMaxElementCount(float layoutSize, float elementSize, float elementSpace, float layoutPadding);
 
     Ref<ScrollView> scrollRect;
     ScrollbarValueType scrollbarValueType = ScrollbarValueType::OneToZero;
@@ -76,8 +74,6 @@ protected:
     bool CanAsk() const;
 
 private:
-    void SetContentSize(int axis, float size);
-
     bool shownAsWaiting_ = false;
     Vec2 sizedFor_{0};
 };

@@ -9,7 +9,7 @@ namespace {
 constexpr float kCloseEnough = 0.1f;
 
 void ReportSetup(const ScrollView& view, std::string_view fault) {
-    Log::Error("{}->  {}{}", view.object().name, fault, ToText(static_cast<float>(Clock::Real())));
+    Log::Error("{}->  {}{}", view.object().name, fault, RealTimeText());
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void PromotVideoPlayerStates::Describe(Description<PromotVideoPlayerStates>& d) 
 void PromotVideoPlayerStates::SetTargetState(bool availableState) {
     PromotDetailFillItem::SetEnable(availableBehaviours, availableState);
     PromotDetailFillItem::SetEnable(unAvailableBehaviours, !availableState);
-    PromotDetailFillItem::SetActive(availableItems, availableState);
-    PromotDetailFillItem::SetActive(unAvailableItems, !availableState);
+    SetActive(availableItems, availableState);
+    SetActive(unAvailableItems, !availableState);
 }
 
 void PromotVideoPlayer::Describe(Description<PromotVideoPlayer>& d) {
@@ -81,7 +81,7 @@ void PromotVideoPlayer::PlayVideo() {
     // An empty address too, or the player would take up the old file when it is next enabled.
     videoCtrl->SetUrl(videoFilePath.empty() ? "" : "file://" + videoFilePath);
     if (videoFilePath.empty()) return;
-    if (loadFaceAnimation) loadFaceAnimation->Receive("StartTween");
+    if (loadFaceAnimation) loadFaceAnimation->StartTween();
     videoCtrl->Play();
 }
 

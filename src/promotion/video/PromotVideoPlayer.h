@@ -2,6 +2,7 @@
 
 #include "platform/canvas/graphics/Image.h"
 #include "platform/video/VideoPlayer.h"
+#include "ui/motion/StartAnimations.h"
 
 namespace nextstop::Ostrana {
 
@@ -27,7 +28,7 @@ public:
     std::string videoFilePath;
     std::string preVideoFilePath;
     /// Started whenever another file begins to load.
-    Ref<Component> loadFaceAnimation;
+    Ref<ColorAniamtion> loadFaceAnimation;
     Ref<RawImage> videoRawImage;
     Ref<VideoPlayer> videoCtrl;
     std::vector<Ref<PromotVideoPlayerStates>> playerState;

@@ -2,7 +2,6 @@
 
 #include "platform/reflect/Text.h"
 #include "promotion/PromotDebug.h"
-#include "promotion/views/PromotDetailFillItem.h"
 
 namespace nextstop::Ostrana {
 
@@ -93,7 +92,7 @@ void PromotCanvasOrientation::CheckCanvasOrientation() {
     if (!showDebugLog) return;
     PromotDebug::Log("CheckCanvasOrientation{}, Delay Left{}, inchangeing {}, Time: {} ",
                      Orientations(screenOrientation()), ToText(detectCanvasOrientationLeft),
-                     ToText(inChangeCanvasOrientation), ToText(static_cast<float>(Clock::Real())));
+                     ToText(inChangeCanvasOrientation), RealTimeText());
 }
 
 void PromotCanvasOrientation::SetCanvasToOrientation(ScreenOrientation target) {
@@ -114,8 +113,8 @@ Routine PromotCanvasOrientation::ChangeCanvas(ScreenOrientation target) {
 }
 
 void PromotCanvasOrientation::SetScreenStateItems(ScreenOrientation state) {
-    PromotDetailFillItem::SetActive(portraitStateItems, state == Portrait);
-    PromotDetailFillItem::SetActive(landscapeStateItems, state == LandscapeLeft);
+    SetActive(portraitStateItems, state == Portrait);
+    SetActive(landscapeStateItems, state == LandscapeLeft);
 }
 
 void PromotCanvasOrientation::SetDeviceToScreenOrientation(const ScreenOrientationConfig& target) {

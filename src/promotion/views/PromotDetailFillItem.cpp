@@ -93,10 +93,6 @@ void PromotDetailFillItem::Describe(Description<PromotDetailFillItem>& d) {
         .Method("InvokeClickEvent", &Self::InvokeClickEvent);
 }
 
-void PromotDetailFillItem::SetActive(const Objects& items, bool flag) {
-    for (Object* item : items) nextstop::SetActive(item, flag);
-}
-
 void PromotDetailFillItem::SetEnable(const std::vector<Ref<Component>>& items, bool flag) {
     for (Component* item : items) nextstop::SetEnabled(item, flag);
 }

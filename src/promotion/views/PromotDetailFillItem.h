@@ -50,7 +50,6 @@ public:
 
     static void Describe(Description<PromotDetailFillItem>& d);
 
-    static void SetActive(const Objects& items, bool flag);
     static void SetEnable(const std::vector<Ref<Component>>& items, bool flag);
     static void SetPlatformType(const std::vector<PromotPlatformTypeFlags>& flags, PromotPlatformType targetType);
 
