@@ -20,9 +20,9 @@ protected:
     bool Shows(const std::string& text) { return std::ranges::count(Do("texts").AsList(), Value(text)) > 0; }
 
     /// Asks for the full-screen list, which answers in `outcome`.
-    PromotMoreGamesList& AskForList() {
+    PromotMoreGamesList& AskForList(float timeout = 600) {
         PromotMoreGamesList& list = PromotMoreGamesList::Instance();
-        list.InitWithCheckTimeout();
+        list.InitWithCheckTimeout(timeout);
         list.ShowAndCheckAfterTimeout([this] { outcome += "closed"; }, [this] { outcome += "failed"; });
         return list;
     }
@@ -175,7 +175,7 @@ TEST_F(ViewsTest, TheListShowsOnceReadyAndSucceedsWhenClosed) {
 
 TEST_F(ViewsTest, TheListGivesUpAfterItsTimeOut) {
     server.SetFault(ServerConnector::getGamePromotFlagAPI, Fault::Stall);
-    PromotMoreGamesList& list = AskForList();
+    PromotMoreGamesList& list = AskForList(PromotMoreGamesList::Instance().defaultMaxTimeout);
     Step(2.9);
     EXPECT_EQ(outcome, "");
     Step(0.2);
