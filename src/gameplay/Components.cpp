@@ -1,5 +1,15 @@
 #include "gameplay/Components.h"
 
+#include "gameplay/traffic/Traffic.h"
+#include "gameplay/traffic/AICar.h"
+#include "gameplay/scenery/PlacementAids.h"
+#include "gameplay/scenery/Landscape.h"
+#include "gameplay/scenery/Lamps.h"
+#include "gameplay/scenery/ItemSkin.h"
+#include "gameplay/road/Variants.h"
+#include "gameplay/road/RoadMapCreator.h"
+#include "gameplay/road/RecordPosition.h"
+#include "gameplay/road/Map.h"
 #include "gameplay/bus/BusRoadInfo.h"
 #include "gameplay/bus/WheelSkidmarks.h"
 #include "gameplay/bus/ZuvCarControllerV2.h"
@@ -126,6 +136,33 @@ void RegisterGameplayComponents(TypeRegistry& types) {
     types.Add<MiniMap>();
     types.Add<MiniMapPoint>();
     types.Add<MiniMapKuai>();
+
+    // road
+    types.Add<Map>();
+    types.Add<RecordPosition>();
+    types.Add<RoadMapCreator>();
+    types.Add<RandomStopPosition>();
+    types.Add<TrashRandom>();
+
+    // scenery
+    types.Add<ItemSkin>();
+    types.Add<SkinGroup>();
+    types.Add<AlarmLamp>();
+    types.Add<ColorDoor>();
+    types.Add<LampCull>();
+    types.Add<LightChange>();
+    types.Add<Pai>();
+    types.Add<Daylight>();
+    types.Add<Dressing>();
+    types.Add<Surroundings>();
+    types.Add<Replace>();
+    types.Add<SetParent>();
+
+    // traffic
+    types.Add<AICar>();
+    types.Add<RoadPoint>();
+    types.Add<Motorist>();
+    types.Add<TrafficFlow>();
 }
 
 }  // namespace nextstop

@@ -7,6 +7,7 @@
 #include "bake/models/practice/PracticeGround.h"
 #include "bake/models/practice/RideVehicles.h"
 #include "bake/models/stops/Stops.h"
+#include "bake/models/world/WorldJobs.h"
 #include "bake/promo/PromoJobs.h"
 #include "bake/sound/SoundJobs.h"
 
@@ -38,5 +39,6 @@ int main(int argc, char** argv) {
     bake::AddMarkerJobs(bakery);
     bake::AddPracticeGroundJob(bakery);
     bake::AddRideVehicleJobs(bakery);
+    bake::AddWorldJobs(bakery);
     return bakery.Run() ? 0 : 1;
 }

@@ -39,7 +39,7 @@ void AICar::OnFrame() {
 
     const Quat wanted = FromEuler(saveangle);
     const float left = Angle(transform().Rotation(), wanted);
-    if (left > 0) transform().SetRotation(Slerp(transform().Rotation(), wanted, kTurnRate * Clock::DeltaTime() / left));
+    if (left > 0) transform().SetRotation(Slerp(transform().Rotation(), wanted, kTurnRate * Clock::Delta() / left));
     if (glm::length(toPoint) < kArrivedWithin) point = point->next;
 }
 

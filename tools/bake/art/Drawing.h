@@ -40,6 +40,9 @@ public:
 
     std::string Svg() const;
 
+    /// Whether the texture tiles.
+    bool repeats = false;
+
 private:
     std::string Clip(const Outline& outline);
 

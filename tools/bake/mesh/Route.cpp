@@ -63,6 +63,26 @@ Route Route::Part(float from, float to) const {
     return part;
 }
 
+Route Route::Shifted(float right) const {
+    Route shifted = *this;
+    for (size_t i = 0; i < stations_.size(); ++i) {
+        Station& station = shifted.stations_[i];
+        station.position = stations_[i].Beside({right, 0});
+        station.distance -= glm::radians(station.yaw - stations_.front().yaw) * right;
+    }
+    return shifted;
+}
+
+Route Route::Reversed() const {
+    Route reversed = *this;
+    std::ranges::reverse(reversed.stations_);
+    for (Station& station : reversed.stations_) {
+        station.yaw += 180;
+        station.distance = Length() - station.distance;
+    }
+    return reversed;
+}
+
 Shape Route::Sweep(const Outline& section, float textureLength) const {
     std::vector<float> across{0};
     for (size_t i = 1; i < section.size(); ++i)

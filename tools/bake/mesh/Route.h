@@ -33,6 +33,10 @@ public:
     Station At(float distance) const;
     /// The stretch between two distances.
     Route Part(float from, float to) const;
+    /// The line that runs beside it, that far to the right.
+    Route Shifted(float right) const;
+    /// The same road, driven from its end.
+    Route Reversed() const;
 
     /// Draws a cross-section of (right, up) points along the route. A section given from left to right faces up.
     /// The texture spans the section once and repeats every `textureLength` metres.
