@@ -18,8 +18,9 @@ void RegisterGuidePoints(const Object& tile, Vec3& reached) {
             std::ranges::copy(part->GetAllInChildren<GuidePoints>(), std::back_inserter(points));
     }
     while (!points.empty()) {
-        const auto next = std::ranges::min_element(
-            points, {}, [&](const GuidePoints* point) { return glm::distance(point->transform().Position(), reached); });
+        const auto next = std::ranges::min_element(points, {}, [&](const GuidePoints* point) {
+            return glm::distance(point->transform().Position(), reached);
+        });
         reached = (*next)->transform().Position();
         Notifications::Post(*next, "addGuidePoint");
         points.erase(next);

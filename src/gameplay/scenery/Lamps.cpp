@@ -57,8 +57,9 @@ void LightChange::OnFirstFrame() {
 }
 
 void Pai::Describe(Description<Pai>& d) {
-    d.State("mat", &Pai::mat).State(
-        "show", [](Pai&) { return show(); }, [](Pai&, bool shown) { show() = shown; });
+    d.State("mat", &Pai::mat)
+        .State(
+            "show", [](Pai&) { return show(); }, [](Pai&, bool shown) { show() = shown; });
 }
 
 bool& Pai::show() {

@@ -44,7 +44,9 @@ void Surroundings::OnFirstFrame() {
 }
 
 void MapWeather::Describe(Description<MapWeather>& d) {
-    d.Field("sky", &MapWeather::sky).Field("sunColor", &MapWeather::sunColor).Field("sunAngles", &MapWeather::sunAngles);
+    d.Field("sky", &MapWeather::sky)
+        .Field("sunColor", &MapWeather::sunColor)
+        .Field("sunAngles", &MapWeather::sunAngles);
 }
 
 void Daylight::Describe(Description<Daylight>& d) {

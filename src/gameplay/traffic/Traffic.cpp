@@ -72,8 +72,9 @@ void TrafficFlow::JoinLanes() {
     std::vector<Ref<RoadPoint>> unused = FindAll<RoadPoint>();
     for (RoadPoint* point = source_; point; point = point->next) {
         if (point->next) continue;
-        const auto onward = std::ranges::find_if(
-            unused, [&](const RoadPoint* other) { return other->next && glm::distance(PlaceOf(*other), PlaceOf(*point)) < 1; });
+        const auto onward = std::ranges::find_if(unused, [&](const RoadPoint* other) {
+            return other->next && glm::distance(PlaceOf(*other), PlaceOf(*point)) < 1;
+        });
         if (onward == unused.end()) return;
         point->Join(**onward);
         unused.erase(onward);

@@ -72,8 +72,8 @@ void Drawing::Text(std::string_view text, Vec2 center, float height, const Ink& 
 
 std::string Drawing::Svg() const {
     return fmt::format(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' data-scale=\"1\"{}>\n{}</g></g></svg>\n", size_.x,
-        size_.y, repeats ? " data-repeat=\"true\"" : "", body_);
+        "<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' data-scale=\"1\"{}>\n{}</g></g></svg>\n",
+        size_.x, size_.y, repeats ? " data-repeat=\"true\"" : "", body_);
 }
 
 Outline Rounded(Rect box, float radius) {

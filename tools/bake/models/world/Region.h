@@ -11,7 +11,7 @@ namespace bake {
 /// The four maps, in the order of their skin indices.
 enum class Region { Town, Desert, Snow, Harbour };
 
-constexpr std::array kRegions{Region::Town, Region::Desert, Region::Snow, Region::Harbour};
+inline constexpr std::array kRegions{Region::Town, Region::Desert, Region::Snow, Region::Harbour};
 
 /// One of four values, by region.
 template <class T>

@@ -36,8 +36,9 @@ Line Corners(const Route& route, float spacing, size_t longestRun) {
     const std::vector<Station> samples = Samples(route, spacing);
     Line corners;
     for (size_t i = 0; i < samples.size(); ++i) {
-        const bool inLine = i % longestRun != 0 && i + 1 < samples.size() &&
-                            glm::distance(samples[i].position, (samples[i - 1].position + samples[i + 1].position) / 2.0f) < 0.01f;
+        const bool inLine =
+            i % longestRun != 0 && i + 1 < samples.size() &&
+            glm::distance(samples[i].position, (samples[i - 1].position + samples[i + 1].position) / 2.0f) < 0.01f;
         if (!inLine) corners.push_back(samples[i].position);
     }
     return corners;
@@ -61,7 +62,10 @@ Json TrafficLane(const std::string& name, const Route& lane) {
 }
 
 Json CrashZone(Vec3 center, Vec3 size, float yaw = 0) {
-    return Posed({{"name", "CrashZone"}, {"BoxCollider", {{"isTrigger", true}, {"size", ToJson(size)}}}, {"OutSideTriger", Json::object()}}, center, yaw);
+    return Posed({{"name", "CrashZone"},
+                  {"BoxCollider", {{"isTrigger", true}, {"size", ToJson(size)}}},
+                  {"OutSideTriger", Json::object()}},
+                 center, yaw);
 }
 
 Json CrashZones(const TileDesign& tile) {
@@ -70,7 +74,8 @@ Json CrashZones(const TileDesign& tile) {
         const Line corners = Corners(barrier, 8, 100);
         for (size_t i = 1; i < corners.size(); ++i) {
             const Vec3 along = corners[i] - corners[i - 1];
-            zones.push_back(CrashZone(corners[i] - along / 2.0f, {0.7f, 10, glm::length(along)}, glm::degrees(std::atan2(along.x, along.z))));
+            zones.push_back(CrashZone(corners[i] - along / 2.0f, {0.7f, 10, glm::length(along)},
+                                      glm::degrees(std::atan2(along.x, along.z))));
         }
     }
     for (const Pond& pond : tile.ponds) {
@@ -96,7 +101,9 @@ void AddMarkers(Json& children, const TileDesign& tile) {
 }
 
 Json Budget(Difficulty difficulty) {
-    return {{"easy", difficulty == Difficulty::Easy}, {"medium", difficulty == Difficulty::Medium}, {"hard", difficulty == Difficulty::Hard}};
+    return {{"easy", difficulty == Difficulty::Easy},
+            {"medium", difficulty == Difficulty::Medium},
+            {"hard", difficulty == Difficulty::Hard}};
 }
 
 }  // namespace
@@ -115,7 +122,8 @@ Json TileTemplate(const TileDesign& tile) {
     }
     children.push_back(CrashZones(tile));
     children.push_back(TrafficLane(tile.role == TileRole::End ? "TrafficSource" : "TrafficLane", tile.oncoming));
-    for (const Placement& object : tile.furnish(tile).objects) children.push_back(Nested(object.name, object.position, object.yaw));
+    for (const Placement& object : tile.furnish(tile).objects)
+        children.push_back(Nested(object.name, object.position, object.yaw));
     AddMarkers(children, tile);
     // A left turn is the same tile, entered from its other end.
     if (tile.Turns()) {
@@ -132,17 +140,24 @@ Json StopTileTemplate(const TileDesign& tile, size_t bay) {
         variants.push_back(Nested(std::string("Stops/") + kBayNames[bay], tile.kerbs[0].At(kHalfTile + z).position));
         variants.back().update({{"name", name}, {"active", false}});
     }
-    const Json stop{{"name", "BusStop"}, {"RandomStopPosition", {{"stopPoints", {"./Early", "./Late"}}}}, {"children", variants}};
-    return {{"template", "Tiles/" + tile.name}, {"name", tile.name + kBayNames[bay]}, {"Map", Budget(static_cast<Difficulty>(bay))}, {"children", Json::array({stop})}};
+    const Json stop{
+        {"name", "BusStop"}, {"RandomStopPosition", {{"stopPoints", {"./Early", "./Late"}}}}, {"children", variants}};
+    return {{"template", "Tiles/" + tile.name},
+            {"name", tile.name + kBayNames[bay]},
+            {"Map", Budget(static_cast<Difficulty>(bay))},
+            {"children", Json::array({stop})}};
 }
 
 Json DressingTemplate(const TileDesign& tile, Region region) {
     Json children;
     for (const Placement& place : Placeholders(tile, region)) {
-        children.push_back(Posed({{"name", place.name}, {"ItemSkin", {{"type", place.name}}}}, place.position, place.yaw));
+        children.push_back(
+            Posed({{"name", place.name}, {"ItemSkin", {{"type", place.name}}}}, place.position, place.yaw));
         if (place.scale != 1) children.back()["scale"] = Rounded(place.scale);
     }
-    return {{"SkinGroup", Json::object()}, {"MeshRenderer", {{"mesh", "Dressings/" + NameOf(region) + "/" + tile.name}}}, {"children", children}};
+    return {{"SkinGroup", Json::object()},
+            {"MeshRenderer", {{"mesh", "Dressings/" + NameOf(region) + "/" + tile.name}}},
+            {"children", children}};
 }
 
 Json PropTemplate(const Prop& prop) {

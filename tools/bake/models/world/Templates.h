@@ -11,7 +11,7 @@ namespace bake {
 using Json = nlohmann::ordered_json;
 
 /// The widths of bay, from the easiest; a tile with a stop comes in one version for each.
-constexpr std::array kBayNames{"Wide", "Medium", "Tight"};
+inline constexpr std::array kBayNames{"Wide", "Medium", "Tight"};
 
 /// "Tiles/<name>"
 Json TileTemplate(const TileDesign& tile);

@@ -54,7 +54,8 @@ void AddWorldJobs(Bakery& bakery) {
         AddModel(bakery, prop.Path(), kCode, [&prop] { return PropModel(prop); });
         AddTemplate(bakery, prop.Path(), [&prop] { return PropTemplate(prop); });
     }
-    for (const std::string kind : kPropKinds) AddTemplate(bakery, "Skin/" + kind, [kind] { return SkinTemplate(kind); });
+    for (const std::string kind : kPropKinds)
+        AddTemplate(bakery, "Skin/" + kind, [kind] { return SkinTemplate(kind); });
     AddTemplate(bakery, "Skin/Field", [] { return SkinTemplate("Field"); });
     AddModel(bakery, "Scenery/Fittings", kCode, RoadFittings);
 }

@@ -32,7 +32,9 @@ public:
 
     void Ripple(int count, float length, float width, const Ink& ink) {
         Strew(count, length, [&](Vec2 at, float size) {
-            Stroke({at - Vec2(size, 0), at + size * Vec2(-0.35f, 0.12f), at + size * Vec2(0.35f, -0.08f), at + size * Vec2(1, 0.05f)}, width, ink);
+            Stroke({at - Vec2(size, 0), at + size * Vec2(-0.35f, 0.12f), at + size * Vec2(0.35f, -0.08f),
+                    at + size * Vec2(1, 0.05f)},
+                   width, ink);
         });
     }
 
@@ -42,7 +44,8 @@ public:
         for (int row = 0; row < rows; ++row) {
             for (int column = -1; column < columns; ++column) {
                 const Vec2 corner = Vec2(column + (staggered && row % 2 ? 0.5f : 0), row) * size;
-                Box(Rect::At(corner + joint / 2, size - joint), Shaded(Rgb(color), 1 + 0.035f * Noise({(column + columns) % columns, row, 0})));
+                Box(Rect::At(corner + joint / 2, size - joint),
+                    Shaded(Rgb(color), 1 + 0.035f * Noise({(column + columns) % columns, row, 0})));
             }
         }
     }
@@ -72,7 +75,8 @@ std::string Land(Region region) {
         swatch.Pave(8, 8, 0x8b87a0, 0.005f);
         return swatch.Svg();
     }
-    const Hex dark = For<Hex>(region, 0x3f9a3c, 0xd48d4a, 0xb4ccee, 0), light = For<Hex>(region, 0xb5e05a, 0xffe0a8, 0xffffff, 0);
+    const Hex dark = For<Hex>(region, 0x3f9a3c, 0xd48d4a, 0xb4ccee, 0),
+              light = For<Hex>(region, 0xb5e05a, 0xffe0a8, 0xffffff, 0);
     swatch.Speckle(34, 0.13f, Ink(dark, 0.07f));
     swatch.Speckle(34, 0.11f, Ink(light, 0.08f));
     if (region == Region::Town) {
@@ -91,7 +95,8 @@ std::string Cliff(Region region) {
         swatch.Pave(10, 22, region == Region::Town ? 0xaaa08e : 0x7f7890, 0.005f, true);
         return swatch.Svg();
     }
-    const auto bands = region == Region::Desert ? std::array<Hex, 4>{0xb4502e, 0xe08a4a, 0xf0b070, 0xd4733e} : std::array<Hex, 4>{0x5d6778, 0x7f8aa0, 0x8e99ae, 0x667186};
+    const auto bands = region == Region::Desert ? std::array<Hex, 4>{0xb4502e, 0xe08a4a, 0xf0b070, 0xd4733e}
+                                                : std::array<Hex, 4>{0x5d6778, 0x7f8aa0, 0x8e99ae, 0x667186};
     for (float y = 0.03f; y < 0.97f; y += swatch.dice.Between(0.05f, 0.11f)) {
         const Ink ink(swatch.dice.Pick(bands), 0.85f);
         swatch.Box({{-1, y}, {2, y + swatch.dice.Between(0.015f, 0.06f)}}, ink);
@@ -109,6 +114,7 @@ std::string Water(Region region) {
 
 }  // namespace
 
-const std::array<Surface, 5> kSurfaces{{{"road", Asphalt}, {"two", Pavement}, {"ground", Land}, {"cliff", Cliff}, {"bottom", Water}}};
+const std::array<Surface, 5> kSurfaces{
+    {{"road", Asphalt}, {"two", Pavement}, {"ground", Land}, {"cliff", Cliff}, {"bottom", Water}}};
 
 }  // namespace bake

@@ -47,13 +47,16 @@ Versions& Versions::Walls(Vec3 size, Hex color, const Glazing& glazing, Vec3 at)
         const Vec2 wall = yaw == 0 ? Vec2(size.x, size.z) : Vec2(size.z, size.x);
         const int columns = yaw == 0 ? glazing.columns : glazing.sideColumns;
         for (int i = 0; i < columns * glazing.floors; ++i) {
-            const Vec3 foot{wall.x * ((i % columns + 0.5f) / columns - 0.5f), glazing.sill + i / columns * glazing.storey, wall.y / 2};
+            const Vec3 foot{wall.x * ((i % columns + 0.5f) / columns - 0.5f),
+                            glazing.sill + i / columns * glazing.storey, wall.y / 2};
             const bool lit = Noise(foot, yaw + color) * 0.5f + 0.5f < glazing.lit;
             const Shape pane = Patch(glazing.size, foot + Vec3(0, 0, 0.08f), glazing.glass);
-            const Shape shown = lit ? pane.Graded(0xffb547, 0xffe7a3).Glowing()
-                                    : pane.Edited([&](Vertex& v) { v.color = Shaded(v.color, v.position.y > foot.y + 0.1f ? 1.25f : 0.8f); });
+            const Shape shown = lit ? pane.Graded(0xffb547, 0xffe7a3).Glowing() : pane.Edited([&](Vertex& v) {
+                v.color = Shaded(v.color, v.position.y > foot.y + 0.1f ? 1.25f : 0.8f);
+            });
             Add(shown.Turned(0, yaw).At(at));
-            if (glazing.frame != 0) Detail(Patch(glazing.size + 0.36f, foot + Vec3(0, -0.18f, 0.04f), glazing.frame).Turned(0, yaw).At(at));
+            if (glazing.frame != 0)
+                Detail(Patch(glazing.size + 0.36f, foot + Vec3(0, -0.18f, 0.04f), glazing.frame).Turned(0, yaw).At(at));
         }
     }
     return *this;

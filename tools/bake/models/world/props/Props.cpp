@@ -35,17 +35,25 @@ Model PropModel(const Prop& prop) {
 }
 
 Model RoadFittings() {
-    const Shape cone = Block({0.55f, 0.06f, 0.55f}).Painted(0x33363f) + Lathe({{0.22f, 0.06f}, {0.16f, 0.35f}}, 6).Painted(0xff6a13) +
-                       Lathe({{0.16f, 0.35f}, {0.11f, 0.58f}}, 6).Painted(0xffffff) + Lathe({{0.11f, 0.58f}, {0, 0.9f}}, 6).Painted(0xff6a13);
-    const Shape stand = (Post(0.07f, 1.6f).At(0.9f, 0, 0).Mirrored() + Block({2.6f, 1.6f, 0.14f}).At(0, 1.6f, 0)).Painted(0x23262e);
-    const Shape arrow = Extrude({{-1.1f, 0}, {-0.3f, 0.6f}, {-0.3f, 0.22f}, {1.05f, 0.22f}, {1.05f, -0.22f}, {-0.3f, -0.22f}, {-0.3f, -0.6f}}, 0.2f);
+    const Shape cone = Block({0.55f, 0.06f, 0.55f}).Painted(0x33363f) +
+                       Lathe({{0.22f, 0.06f}, {0.16f, 0.35f}}, 6).Painted(0xff6a13) +
+                       Lathe({{0.16f, 0.35f}, {0.11f, 0.58f}}, 6).Painted(0xffffff) +
+                       Lathe({{0.11f, 0.58f}, {0, 0.9f}}, 6).Painted(0xff6a13);
+    const Shape stand =
+        (Post(0.07f, 1.6f).At(0.9f, 0, 0).Mirrored() + Block({2.6f, 1.6f, 0.14f}).At(0, 1.6f, 0)).Painted(0x23262e);
+    const Shape arrow = Extrude(
+        {{-1.1f, 0}, {-0.3f, 0.6f}, {-0.3f, 0.22f}, {1.05f, 0.22f}, {1.05f, -0.22f}, {-0.3f, -0.22f}, {-0.3f, -0.6f}},
+        0.2f);
     const Shape star = Lathe({{0, -0.9f}, {0.7f, 0}, {0, 0.9f}}, 4).Flat();
     return Model()
         .Add("Cone", cone.Glowing(0.3f))
         .Add("ArrowBoard", stand)
         .Add("Arrow", arrow.Painted(0xffc629).At(0, 2.4f, 0), "Unlit")
         .Add("Beacon", Post(0.05f, 0.5f).Painted(0x23262e) + Sphere(0.2f, 6).Painted(0xffa81f).Glowing().At(0, 0.6f, 0))
-        .Add("Neon", Box({7, 0.22f, 0.22f}).Repeated(2, {0, 1.3f, 0}) + star.Scaled(0.55f).At(-2.4f, 0.65f, 0).Repeated(5, {1.2f, 0, 0}), "Map/Neon");
+        .Add("Neon",
+             Box({7, 0.22f, 0.22f}).Repeated(2, {0, 1.3f, 0}) +
+                 star.Scaled(0.55f).At(-2.4f, 0.65f, 0).Repeated(5, {1.2f, 0, 0}),
+             "Map/Neon");
 }
 
 }  // namespace bake

@@ -6,7 +6,7 @@ namespace bake {
 
 /// The kinds of placeholder, each a template under Skin/. A prop's front is +Z, and it stays within the plot that
 /// tiles/Roadside.cpp gives its kind.
-constexpr std::array kPropKinds{
+inline constexpr std::array kPropKinds{
     "Lamp",      // at the back of the pavement
     "Verge",     // between the pavement and the barrier, where a bus can hit it
     "House",     // faces the road; up to 13 by 11 m
@@ -41,7 +41,8 @@ public:
     PropSet(Region region, std::vector<Prop>& props) : region_(region), props_(props) {}
 
     /// The result is good until the next call.
-    Prop& Add(const std::string& kind, const std::string& name, const Versions& model, float shadow = 0, float trunk = 0);
+    Prop& Add(const std::string& kind, const std::string& name, const Versions& model, float shadow = 0,
+              float trunk = 0);
 
 private:
     Region region_;

@@ -13,38 +13,51 @@ Shape Hedge(float length) {
 Versions Cottage(Hex wall, Hex roof, Hex door) {
     Versions house;
     house.Walls({10, 3.6f, 7}, wall, {.floors = 1, .columns = 2, .size = {1.9f, 1.4f}});
-    house.Add(GableRoof({7, 3, 10}, roof, wall).Turned(0, 90).At(0, 3.6f, 0)).Add(Patch({1.2f, 2.3f}, {0, 0, 3.56f}, door));
-    house.Detail(Block({0.9f, 2.2f, 0.9f}).Painted(kBrick).At(3, 5.2f, -0.8f) + Hedge(4.6f).At(3.6f, 0, 5.8f).Mirrored());
-    return house.Detail(Block({2, 1.3f, 2.2f}).Painted(wall).At(-1.8f, 4, 2) + GableRoof({2, 0.8f, 2.4f}, roof, wall, 0.2f, 0.12f).At(-1.8f, 5.3f, 1.9f) +
+    house.Add(GableRoof({7, 3, 10}, roof, wall).Turned(0, 90).At(0, 3.6f, 0))
+        .Add(Patch({1.2f, 2.3f}, {0, 0, 3.56f}, door));
+    house.Detail(Block({0.9f, 2.2f, 0.9f}).Painted(kBrick).At(3, 5.2f, -0.8f) +
+                 Hedge(4.6f).At(3.6f, 0, 5.8f).Mirrored());
+    return house.Detail(Block({2, 1.3f, 2.2f}).Painted(wall).At(-1.8f, 4, 2) +
+                        GableRoof({2, 0.8f, 2.4f}, roof, wall, 0.2f, 0.12f).At(-1.8f, 5.3f, 1.9f) +
                         Patch({1.1f, 0.9f}, {-1.8f, 4.3f, 3.15f}, 0x4a7fb0));
 }
 
 /// Its gable faces the road, with a garage beside it.
 Versions Villa(Hex wall, Hex roof) {
     Versions house;
-    house.Walls({7.6f, 6.2f, 8.4f}, wall, {.columns = 2}, {-2, 0, 0}).Add(GableRoof({7.6f, 3.1f, 8.4f}, roof, wall).At(-2, 6.2f, 0));
-    house.Walls({4.2f, 3, 6}, wall, {.floors = 0}, {3.9f, 0, 0}).Add(Block({4.6f, 0.25f, 6.6f}).Painted(roof).At(4, 3, 0));
-    return house.Detail(Patch({3, 2.3f}, {3.9f, 0, 3.05f}, kCream) + Patch({1, 2.2f}, {-2, 0, 4.26f}, 0x7a4a2b) + Hedge(7).At(-2.2f, 0, 5.9f) +
-                        Patch({0.9f, 0.9f}, {-2, 6.8f, 4.26f}, kCream));
+    house.Walls({7.6f, 6.2f, 8.4f}, wall, {.columns = 2}, {-2, 0, 0})
+        .Add(GableRoof({7.6f, 3.1f, 8.4f}, roof, wall).At(-2, 6.2f, 0));
+    house.Walls({4.2f, 3, 6}, wall, {.floors = 0}, {3.9f, 0, 0})
+        .Add(Block({4.6f, 0.25f, 6.6f}).Painted(roof).At(4, 3, 0));
+    return house.Detail(Patch({3, 2.3f}, {3.9f, 0, 3.05f}, kCream) + Patch({1, 2.2f}, {-2, 0, 4.26f}, 0x7a4a2b) +
+                        Hedge(7).At(-2.2f, 0, 5.9f) + Patch({0.9f, 0.9f}, {-2, 6.8f, 4.26f}, kCream));
 }
 
 Versions Shop(Hex wall, Hex accent) {
     Versions shop;
     shop.Walls({12, 7.4f, 8}, wall, {.floors = 1, .columns = 4, .sill = 4.9f});
-    shop.Add(Block({12.5f, 0.5f, 8.5f}).Painted(kCream).Capped(0x8f97a3).At(0, 7.4f, 0) + Patch({10.4f, 2.3f}, {0, 0.4f, 4.06f}, 0).Graded(0x35608a, 0x7fb6de));
+    shop.Add(Block({12.5f, 0.5f, 8.5f}).Painted(kCream).Capped(0x8f97a3).At(0, 7.4f, 0) +
+             Patch({10.4f, 2.3f}, {0, 0.4f, 4.06f}, 0).Graded(0x35608a, 0x7fb6de));
     for (int i = 0; i < 8; ++i) {
         const float left = -5.6f + 1.4f * i, right = left + 1.4f;
-        shop.Detail((Polygon({{left, 3.7f, 4}, {left, 2.9f, 5.9f}, {right, 2.9f, 5.9f}, {right, 3.7f, 4}}) + Patch({1.4f, 0.35f}, {left + 0.7f, 2.55f, 5.9f}, 0)).Painted(i % 2 ? kCream : accent));
+        shop.Detail((Polygon({{left, 3.7f, 4}, {left, 2.9f, 5.9f}, {right, 2.9f, 5.9f}, {right, 3.7f, 4}}) +
+                     Patch({1.4f, 0.35f}, {left + 0.7f, 2.55f, 5.9f}, 0))
+                        .Painted(i % 2 ? kCream : accent));
     }
     shop.far += Polygon({{-5.6f, 3.7f, 4}, {-5.6f, 2.7f, 5.9f}, {5.6f, 2.7f, 5.9f}, {5.6f, 3.7f, 4}}).Painted(accent);
-    return shop.Detail(Patch({6, 0.7f}, {0, 3.85f, 4.06f}, accent) + Block({2, 0.9f, 1.4f}).Painted(0xc9ced6).At(2.5f, 7.9f, -1));
+    return shop.Detail(Patch({6, 0.7f}, {0, 3.85f, 4.06f}, accent) +
+                       Block({2, 0.9f, 1.4f}).Painted(0xc9ced6).At(2.5f, 7.9f, -1));
 }
 
 Versions ClockTower() {
-    const Shape face = Cylinder(1.4f, 0.1f, 8).Painted(kCream).Turned(90, 0).At(0, 15, 2.5f) + Patch({0.2f, 1.1f}, {0, 15, 2.66f}, 0x23262e) + Patch({0.8f, 0.2f}, {0.35f, 14.9f, 2.66f}, 0x23262e);
+    const Shape face = Cylinder(1.4f, 0.1f, 8).Painted(kCream).Turned(90, 0).At(0, 15, 2.5f) +
+                       Patch({0.2f, 1.1f}, {0, 15, 2.66f}, 0x23262e) +
+                       Patch({0.8f, 0.2f}, {0.35f, 14.9f, 2.66f}, 0x23262e);
     Versions hall;
-    hall.Walls({14, 7, 8}, 0xf0dcb4, {.floors = 1, .columns = 4, .size = {1.3f, 3.4f}, .sill = 2}).Add(GableRoof({8, 3.4f, 14}, kSlate, 0xf0dcb4).Turned(0, 90).At(0, 7, 0));
-    hall.Walls({5, 17.5f, 5}, 0xe8cf9f, {.floors = 0}, {0, 0, 2.5f}).Add(Pyramid({6, 7, 6}).Painted(0x3f9c8f).At(0, 17.5f, 2.5f));
+    hall.Walls({14, 7, 8}, 0xf0dcb4, {.floors = 1, .columns = 4, .size = {1.3f, 3.4f}, .sill = 2})
+        .Add(GableRoof({8, 3.4f, 14}, kSlate, 0xf0dcb4).Turned(0, 90).At(0, 7, 0));
+    hall.Walls({5, 17.5f, 5}, 0xe8cf9f, {.floors = 0}, {0, 0, 2.5f})
+        .Add(Pyramid({6, 7, 6}).Painted(0x3f9c8f).At(0, 17.5f, 2.5f));
     hall.far += Patch({2.4f, 2.4f}, {0, 13.8f, 2.6f}, kCream).Around(4).At(0, 0, 2.5f);
     return hall.Detail(face.Around(4).At(0, 0, 2.5f));
 }
@@ -53,8 +66,10 @@ Versions Windmill() {
     const Shape sail = Patch({1.9f, 7}, {0.8f, 1, 0}, kCream);
     Shape sails;
     for (int i = 0; i < 4; ++i) sails += (sail + sail.InsideOut()).Turned(0, 0, 25 + 90.0f * i);
-    return Versions().Add(Lathe({{4.4f, -2.5f}, {2.5f, 12}}, 7).Flat().Graded(0xa84a35, 0xd9795a) + Lathe({{3, 12}, {2, 14}, {0, 15.2f}}, 7).Flat().Painted(kSlate) +
-                          sails.Glowing(0.3f).At(0, 12.4f, 3.9f) + Post(0.3f, 2.5f, 3).Painted(kSlate).Turned(90, 0).At(0, 12.4f, 1.6f));
+    return Versions().Add(Lathe({{4.4f, -2.5f}, {2.5f, 12}}, 7).Flat().Graded(0xa84a35, 0xd9795a) +
+                          Lathe({{3, 12}, {2, 14}, {0, 15.2f}}, 7).Flat().Painted(kSlate) +
+                          sails.Glowing(0.3f).At(0, 12.4f, 3.9f) +
+                          Post(0.3f, 2.5f, 3).Painted(kSlate).Turned(90, 0).At(0, 12.4f, 1.6f));
 }
 
 Versions Flowers(Hex first, Hex second, uint32_t seed) {
@@ -67,9 +82,11 @@ Versions Flowers(Hex first, Hex second, uint32_t seed) {
 }
 
 Versions Fountain() {
-    const Shape stone = Lathe({{4.2f, 0}, {4.2f, 0.8f}, {3.7f, 0.8f}, {3.7f, 0.5f}}, 10) + Lathe({{0.8f, 0.5f}, {0.45f, 2.2f}, {2.1f, 2.9f}, {1.8f, 2.95f}}, 8) +
+    const Shape stone = Lathe({{4.2f, 0}, {4.2f, 0.8f}, {3.7f, 0.8f}, {3.7f, 0.5f}}, 10) +
+                        Lathe({{0.8f, 0.5f}, {0.45f, 2.2f}, {2.1f, 2.9f}, {1.8f, 2.95f}}, 8) +
                         Lathe({{0.3f, 2.9f}, {0.25f, 4.2f}, {1, 4.6f}, {0, 4.6f}}, 6);
-    const Shape water = Lathe({{3.7f, 0.6f}, {0, 0.6f}}, 10) + Lathe({{1.8f, 2.92f}, {0, 2.92f}}, 8) + Lathe({{0.1f, 4.6f}, {0.45f, 5.8f}, {0, 6.2f}}, 5);
+    const Shape water = Lathe({{3.7f, 0.6f}, {0, 0.6f}}, 10) + Lathe({{1.8f, 2.92f}, {0, 2.92f}}, 8) +
+                        Lathe({{0.1f, 4.6f}, {0.45f, 5.8f}, {0, 6.2f}}, 5);
     return Versions().Add(stone.Flat().Painted(0xe4ddce) + water.Graded(0x4db5e8, 0xdff5ff).Glowing(0.5f));
 }
 
@@ -92,7 +109,10 @@ void AddTownProps(PropSet set) {
     set.Add("House", "Grocer", Shop(0xf2d9a6, 0xe23d33), 10);
     set.Add("Tower", "TownHall", ClockTower());
     set.Add("Tower", "Windmill", Windmill());
-    set.Add("Tower", "Flats", Versions().Walls({14, 12.5f, 9}, 0xf3c9a0, {.floors = 4, .columns = 4, .frame = 0}).Add(Pyramid({15.4f, 3.4f, 10.4f}).Painted(kTiles).At(0, 12.5f, 0)));
+    set.Add("Tower", "Flats",
+            Versions()
+                .Walls({14, 12.5f, 9}, 0xf3c9a0, {.floors = 4, .columns = 4, .frame = 0})
+                .Add(Pyramid({15.4f, 3.4f, 10.4f}).Painted(kTiles).At(0, 12.5f, 0)));
     set.Add("Tree", "Oak", Broadleaf(9, 0x28783a, 0x74c84e, 3), 4.2f);
     set.Add("Tree", "Lime", Broadleaf(7.5f, 0x459c3a, 0xb0e35c, 4), 3.6f);
     set.Add("Tree", "Beech", Broadleaf(8, 0x2f8a4a, 0x8fd45a, 5), 3.8f);

@@ -9,21 +9,24 @@ namespace {
 
 /// A rail in warning colours, `length` metres of each in turn.
 Shape Rail(const Route& line, Region region, float length) {
-    const Hex first = For<Hex>(region, 0xf7f7f2, 0xf5ead2, 0xf7f7f2, 0x2b2d36), second = For<Hex>(region, 0xe23d33, 0xd9452b, 0xe23d33, 0xffc629);
+    const Hex first = For<Hex>(region, 0xf7f7f2, 0xf5ead2, 0xf7f7f2, 0x2b2d36),
+              second = For<Hex>(region, 0xe23d33, 0xd9452b, 0xe23d33, 0xffc629);
     const Outline section{{-0.05f, 0.5f}, {0.02f, 1.0f}, {0.2f, 0.5f}};
     const long count = std::max(1L, std::lround(line.Length() / length / 2)) * 2;
     Shape rail;
     for (long i = 0; i < count; ++i) {
         const Station from = line.At(line.Length() * i / count), to = line.At(line.Length() * (i + 1) / count);
         for (size_t p = 1; p < section.size(); ++p) {
-            rail += Polygon({from.Beside(section[p - 1]), to.Beside(section[p - 1]), to.Beside(section[p]), from.Beside(section[p])})
+            rail += Polygon({from.Beside(section[p - 1]), to.Beside(section[p - 1]), to.Beside(section[p]),
+                             from.Beside(section[p])})
                         .Painted(i % 2 ? second : first);
         }
     }
     return rail.Glowing(0.35f);
 }
 
-/// Hands out the land of one cell, so that nothing stands in anything else, on a slope too steep for it or in the water.
+/// Hands out the land of one cell, so that nothing stands in anything else, on a slope too steep for it or in the
+/// water.
 class Plots {
 public:
     explicit Plots(const Terrain& terrain) : terrain_(terrain) {}
@@ -31,7 +34,8 @@ public:
     /// Places it if a circle of `radius` there is free, and level to within `unevenness` metres.
     bool Take(const std::string& kind, Vec2 point, float yaw, float radius, float unevenness, float scale = 1) {
         if (std::max(std::abs(point.x), std::abs(point.y)) > kHalfTile - radius * 0.9f) return false;
-        if (std::ranges::any_of(taken_, [&](Vec3 plot) { return glm::distance(Vec2(plot), point) < plot.z + radius; })) return false;
+        if (std::ranges::any_of(taken_, [&](Vec3 plot) { return glm::distance(Vec2(plot), point) < plot.z + radius; }))
+            return false;
         const Vec2 heights = terrain_.HeightsAround(point, radius);
         if (heights.x < -0.7f || heights.y - heights.x > unevenness) return false;
         taken_.emplace_back(point, radius);
@@ -40,7 +44,8 @@ public:
     }
 
     /// Up to `count` of them, wherever `allowed` agrees.
-    void Scatter(Dice& dice, const std::string& kind, int count, float radius, float unevenness, const std::function<bool(Vec2)>& allowed) {
+    void Scatter(Dice& dice, const std::string& kind, int count, float radius, float unevenness,
+                 const std::function<bool(Vec2)>& allowed) {
         const bool built = kind == "Tower" || kind == "House";
         for (int attempt = count * 12; attempt > 0 && count > 0; --attempt) {
             const Vec2 point = dice.Within(kHalfTile);
@@ -75,7 +80,8 @@ void LineTheRoad(Plots& plots, const TileDesign& tile, Region region, Dice& dice
             if (isFree(at.position)) plots.placed.push_back({"Lamp", at.position, at.yaw - 90});
         });
         Along(kerb.Shifted(5.4f), 14.4f, 0.4f, [&](const Station& at) {
-            if (isFree(at.position)) plots.Take("Verge", OnGround(at.position), at.yaw - 90, 1.2f, 0.6f, dice.Between(0.9f, 1.15f));
+            if (isFree(at.position))
+                plots.Take("Verge", OnGround(at.position), at.yaw - 90, 1.2f, 0.6f, dice.Between(0.9f, 1.15f));
         });
         Along(kerb.Shifted(kRunOff + 7.2f), For(region, 18.5f, 21.0f, 21.0f, 14.4f), 0.5f, [&](const Station& at) {
             if (dice.Chance(For(region, 0.85f, 0.45f, 0.45f, 1.0f)))
@@ -98,7 +104,8 @@ void DressTheWater(Plots& plots, const TileDesign& tile) {
         }
         // On the far bank, looking over the water.
         const Vec2 outward = northward ? Vec2(glm::sign(pond.center.x), 0) : Vec2(0, 1);
-        const Vec2 bank = pond.center + outward * (pond.halfSize + 10.0f) + (tile.BeyondKerb(pond.center).x < 0 ? reach * 0.7f : Vec2(0));
+        const Vec2 bank = pond.center + outward * (pond.halfSize + 10.0f) +
+                          (tile.BeyondKerb(pond.center).x < 0 ? reach * 0.7f : Vec2(0));
         plots.Take("Quay", bank, glm::degrees(std::atan2(-outward.x, -outward.y)), 3.5f, 3);
     }
 }
@@ -107,12 +114,14 @@ void DressTheWater(Plots& plots, const TileDesign& tile) {
 
 Model Landform(const TileDesign& tile, Region region) {
     const Terrain terrain(tile, region);
-    const Shape post = Post(0.11f, 1.3f, 3).Painted(For<Hex>(region, 0x8d97a5, 0x7a5230, 0x6b7686, 0x6b7080)).At(0, -0.4f, 0);
+    const Shape post =
+        Post(0.11f, 1.3f, 3).Painted(For<Hex>(region, 0x8d97a5, 0x7a5230, 0x6b7686, 0x6b7080)).At(0, -0.4f, 0);
     Model model;
     terrain.AddTo(model, "Land");
     terrain.AddTo(model, "Land.far");
     for (const Route& line : tile.Barriers()) {
-        model.Add("Land", Rail(line, region, 4.1f) + line.Lined(post, 8.2f, 0.12f)).Add("Land.far", Rail(line, region, 4.1f));
+        model.Add("Land", Rail(line, region, 4.1f) + line.Lined(post, 8.2f, 0.12f))
+            .Add("Land.far", Rail(line, region, 4.1f));
     }
     return model;
 }
@@ -134,7 +143,8 @@ std::vector<Placement> Placeholders(const TileDesign& tile, Region region) {
     plots.Scatter(dice, "Tower", For(region, 2, 2, 1, 9), 9, 3, between(28, 100));
     plots.Scatter(dice, "Tree", For(region, 16, 14, 20, 8), 2.6f, 0.3f, between(kRunOff + 3, 32));
     plots.Scatter(dice, "Wood", For(region, 20, 6, 30, 0), 2.4f, For(region, 3.0f, 1.0f, 4.0f, 3.0f), between(18, 100));
-    plots.Scatter(dice, "Clutter", For(region, 8, 16, 8, 10), For(region, 2.0f, 2.0f, 2.0f, 4.5f), 0.5f, between(kRunOff + For(region, 2, 2, 2, 6), 40));
+    plots.Scatter(dice, "Clutter", For(region, 8, 16, 8, 10), For(region, 2.0f, 2.0f, 2.0f, 4.5f), 0.5f,
+                  between(kRunOff + For(region, 2, 2, 2, 6), 40));
     return plots.placed;
 }
 
@@ -146,14 +156,18 @@ Model Field(Region region, int variant) {
     plots.Scatter(dice, "Tower", For(region, variant % 2, variant % 2, 0, 9), 10, 4, anywhere);
     plots.Scatter(dice, "Wood", For(region, 16, 4, 16, 0), 3, For(region, 4.0f, 1.0f, 4.5f, 0.0f), anywhere);
     if (terrain.HeightAt({0, 0}) < kWaterLevel) {
-        plots.placed = {{"Boat", {-15, kWaterLevel, 10}, 20, 1.4f}, {"Boat", {25, kWaterLevel, -20}, 250}, {"Quay", {61, 0, 0}, 270}, {"Quay", {-20, 0, 61}, 180}};
+        plots.placed = {{"Boat", {-15, kWaterLevel, 10}, 20, 1.4f},
+                        {"Boat", {25, kWaterLevel, -20}, 250},
+                        {"Quay", {61, 0, 0}, 270},
+                        {"Quay", {-20, 0, 61}, 180}};
     }
 
     Model model;
     terrain.AddTo(model, "Field");
     for (const Placement& place : plots.placed) {
         const float scale = place.scale * (place.name == "Wood" ? 1.3f : 1);
-        model.Add("Field", dice.Pick(PropsOf(region, place.name))->far.Scaled(scale).Turned(0, place.yaw).At(place.position));
+        model.Add("Field",
+                  dice.Pick(PropsOf(region, place.name))->far.Scaled(scale).Turned(0, place.yaw).At(place.position));
     }
     return model;
 }

@@ -46,7 +46,9 @@ Model Roadway(const TileDesign& tile) {
 
     Shape solid = surface + pavement + kerbstones + furniture.solid + Terrain(tile, Region::Harbour).NearRoad();
     for (const Route& barrier : tile.Barriers()) solid += barrier.Sweep({{0, -1}, {0, 3}});
-    return model.Add("Solid", solid.Edited([](Vertex& vertex) { vertex = {vertex.position, nextstop::kUp, {}, {0, 0}}; }));
+    return model.Add("Solid", solid.Edited([](Vertex& vertex) {
+        vertex = {vertex.position, nextstop::kUp, {}, {0, 0}};
+    }));
 }
 
 std::string RoadPlan(const TileDesign& tile) {

@@ -35,7 +35,8 @@ Shape TunnelHill() {
     const Outline crest{{-40, -0.3f}, {-26, 7}, {-13, 12.5f}, {0, 14}, {14, 12}, {27, 6}, {40, -0.3f}};
     const auto ridge = [&](Vec2 scale, float z) {
         Line line;
-        for (const Vec2& point : crest) line.emplace_back(point.x * scale.x, point.y > 0 ? point.y * scale.y : point.y, z);
+        for (const Vec2& point : crest)
+            line.emplace_back(point.x * scale.x, point.y > 0 ? point.y * scale.y : point.y, z);
         return line;
     };
     Line face = ridge({1, 1}, kPortalZ);
@@ -47,7 +48,10 @@ Shape TunnelHill() {
 }  // namespace
 
 Terrain::Terrain(const TileDesign& tile, Region region)
-    : tile_(&tile), region_(region), seed_(static_cast<uint32_t>(Dice(tile.name).Between(0, 9999))), ponds_(tile.ponds) {
+    : tile_(&tile),
+      region_(region),
+      seed_(static_cast<uint32_t>(Dice(tile.name).Between(0, 9999))),
+      ponds_(tile.ponds) {
     Build(13, [&](Vec2 point) {
         if (tile.BeyondKerb(point).x > 22) point = Jittered(point, 2.6f, seed_);
         const Vec2 road = tile.BeyondKerb(point);
@@ -80,7 +84,8 @@ float Terrain::Relief(Vec2 point, float beyondKerb) const {
     switch (region_) {
         case Region::Town: return (swell * 8 + grain * 0.5f) * rise(26, 50, 22);
         case Region::Desert:  // flat-topped walls, with open bays between them
-            return (glm::smoothstep(0.3f, 0.42f, swell) * (15 + 9 * Swell(point, 70, seed_ + 1)) + grain * 0.5f) * rise(19, 28, 9);
+            return (glm::smoothstep(0.3f, 0.42f, swell) * (15 + 9 * Swell(point, 70, seed_ + 1)) + grain * 0.5f) *
+                   rise(19, 28, 9);
         case Region::Snow: return (2 + swell * 22 + grain * 2.2f) * rise(19, 44, 20);
         case Region::Harbour: break;
     }
@@ -95,7 +100,8 @@ float Terrain::HeightAt(Vec2 point) const {
     const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
     float highest = kPondBed;
     for (const auto& [a, b, c] : land_.triangles) {
-        const Vec2 pa = OnGround(a.position) - point, pb = OnGround(b.position) - point, pc = OnGround(c.position) - point;
+        const Vec2 pa = OnGround(a.position) - point, pb = OnGround(b.position) - point,
+                   pc = OnGround(c.position) - point;
         const Vec3 weights = Vec3(cross(pb, pc), cross(pc, pa), cross(pa, pb)) / cross(pb - pa, pc - pa);
         if (glm::all(glm::greaterThanEqual(weights, Vec3(-1e-4f))))
             highest = std::max(highest, glm::dot(weights, Vec3(a.position.y, b.position.y, c.position.y)));
@@ -133,7 +139,8 @@ void Terrain::AddTo(Model& model, const std::string& part) const {
         const bool steep = triangle[0].normal.y < For(region_, 0.6f, 0.86f, 0.7f, 0.6f);
         (steep || quay ? cliffs : ground).triangles.push_back(triangle);
     }
-    if (tile_ && tile_->islandRadius > 0) ground += Lathe({{tile_->islandRadius - 1.4f, kKerbHeight}, {4, 0.5f}, {0, 0.5f}}, 24);
+    if (tile_ && tile_->islandRadius > 0)
+        ground += Lathe({{tile_->islandRadius - 1.4f, kKerbHeight}, {4, 0.5f}, {0, 0.5f}}, 24);
     for (size_t i = 0; i < ponds_.size(); ++i) {
         // Where two overlap, their texture and colour agree, so it does not matter which is seen.
         const Vec2 low = glm::max(ponds_[i].center - ponds_[i].halfSize - 12.0f, -kHalfTile);

@@ -1,6 +1,7 @@
 #include "bake/models/world/tiles/TileDesign.h"
 
 #include <optional>
+#include <utility>
 
 #include "bake/models/world/tiles/Furniture.h"
 

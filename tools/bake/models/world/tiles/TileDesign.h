@@ -73,7 +73,8 @@ struct TileDesign {
     Furniture (*furnish)(const TileDesign&) = nullptr;
 
     bool Turns() const { return centre.Stations().back().position.x > 1; }
-    /// How far a point on the ground lies beyond the nearest kerb, negative on the road, and how high the road is there.
+    /// How far a point on the ground lies beyond the nearest kerb, negative on the road, and how high the road is
+    /// there.
     Vec2 BeyondKerb(Vec2 point) const;
     float DistanceToWater(Vec2 point) const;
     /// The crash barrier's lines, broken where the water takes over. The road is on their left.
