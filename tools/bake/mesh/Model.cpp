@@ -58,14 +58,22 @@ int AddAccessor(tinygltf::Model& gltf, const std::vector<T>& values, int type,
     view.byteOffset = data.size();
     view.byteLength = values.size() * sizeof(T);
     data.insert(data.end(), bytes, bytes + view.byteLength);
+    data.resize((data.size() + 3) / 4 * 4);  // the next array must be aligned
 
     tinygltf::Accessor& accessor = gltf.accessors.emplace_back();
     accessor.bufferView = static_cast<int>(gltf.bufferViews.size()) - 1;
     accessor.count = values.size();
     accessor.type = type;
     accessor.componentType = component;
-    accessor.normalized = component == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
+    accessor.normalized = component == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT && type != TINYGLTF_TYPE_SCALAR;
     return static_cast<int>(gltf.accessors.size()) - 1;
+}
+
+int AddIndices(tinygltf::Model& gltf, const Welded& welded) {
+    if (welded.positions.size() >= UINT16_MAX)
+        return AddAccessor(gltf, welded.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+    const std::vector<uint16_t> narrow(welded.indices.begin(), welded.indices.end());
+    return AddAccessor(gltf, narrow, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
 }
 
 int MaterialIndex(tinygltf::Model& gltf, const std::string& name) {
@@ -79,7 +87,7 @@ tinygltf::Primitive MakePrimitive(tinygltf::Model& gltf, const Shape& shape, con
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = MaterialIndex(gltf, material);
-    primitive.indices = AddAccessor(gltf, welded.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+    primitive.indices = AddIndices(gltf, welded);
 
     auto& attributes = primitive.attributes;
     attributes["POSITION"] = AddAccessor(gltf, welded.positions, TINYGLTF_TYPE_VEC3);

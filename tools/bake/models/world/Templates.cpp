@@ -5,6 +5,9 @@
 namespace bake {
 namespace {
 
+/// Metres. The haze is all but complete there.
+constexpr int kPropReach = 185;
+
 double Rounded(float number) {
     return std::round(number * 100.0) / 100;
 }
@@ -149,14 +152,16 @@ Json StopTileTemplate(const TileDesign& tile, size_t bay) {
 }
 
 Json DressingTemplate(const TileDesign& tile, Region region) {
-    Json children;
+    const std::string model = "Dressings/" + NameOf(region) + "/" + tile.name;
+    const Json barriers{{"mesh", model + "#Barriers"}, {"farDistance", 20}, {"maxDistance", kPropReach}};
+    Json children = Json::array({Json{{"name", "Barriers"}, {"MeshRenderer", barriers}}});
     for (const Placement& place : Placeholders(tile, region)) {
         children.push_back(
             Posed({{"name", place.name}, {"ItemSkin", {{"type", place.name}}}}, place.position, place.yaw));
         if (place.scale != 1) children.back()["scale"] = Rounded(place.scale);
     }
     return {{"SkinGroup", Json::object()},
-            {"MeshRenderer", {{"mesh", "Dressings/" + NameOf(region) + "/" + tile.name}}},
+            {"MeshRenderer", {{"mesh", model + "#Land"}}},
             {"children", children}};
 }
 
@@ -167,7 +172,7 @@ Json PropTemplate(const Prop& prop) {
     Json json = Json::object();
     if (!prop.base.empty()) json["template"] = prop.base;
     json["MeshRenderer"] = mesh;
-    json["MeshRenderer"].update({{"isStatic", true}, {"farDistance", 48}});
+    json["MeshRenderer"].update({{"isStatic", true}, {"farDistance", 40}, {"maxDistance", kPropReach}});
     if (prop.trunk > 0) json["BoxCollider"] = {{"center", {0, 1.5, 0}}, {"size", ToJson({prop.trunk, 3, prop.trunk})}};
     return json;
 }

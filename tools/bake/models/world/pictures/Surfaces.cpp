@@ -54,7 +54,7 @@ public:
 };
 
 std::string Asphalt(Region region) {
-    Swatch swatch(For<Hex>(region, 0x555b68, 0x625a5c, 0x5c6678, 0x4d5068));
+    Swatch swatch(For<Hex>(region, 0x626977, 0x6e6668, 0x687388, 0x666a84));
     swatch.Speckle(26, 0.16f, Ink(0x000000, 0.018f));
     swatch.Speckle(26, 0.14f, Ink(For<Hex>(region, 0xffffff, 0xffc890, 0xffffff, 0xb0b8ff), 0.016f));
     swatch.Speckle(900, 0.004f, Ink(0xffffff, 0.07f));
@@ -64,15 +64,15 @@ std::string Asphalt(Region region) {
 
 std::string Pavement(Region region) {
     Swatch swatch(For<Hex>(region, 0xaaa59a, 0xc49a6c, 0xb4c2d6, 0x7d7488), 128);
-    swatch.Pave(2, 4, For<Hex>(region, 0xd2cdc0, 0xe6c496, 0xd6e0ee, 0xb5a5ae), 0.02f);
-    if (region == Region::Snow) swatch.Speckle(16, 0.2f, Ink(0xf4f9ff, 0.55f));
+    swatch.Pave(2, 4, For<Hex>(region, 0xd2cdc0, 0xe6c496, 0xd6e0ee, 0xcdbdbe), 0.02f);
+    if (region == Region::Snow) swatch.Speckle(30, 0.25f, Ink(0xf4f9ff, 0.16f));
     return swatch.Svg();
 }
 
 std::string Land(Region region) {
-    Swatch swatch(For<Hex>(region, 0x74c04a, 0xf0bd78, 0xf2f7ff, 0x6f6c88));
+    Swatch swatch(For<Hex>(region, 0x7cc64e, 0xf7c986, 0xfbfdff, 0x6f6c88));
     if (region == Region::Harbour) {
-        swatch.Pave(8, 8, 0x8b87a0, 0.005f);
+        swatch.Pave(8, 8, 0x9c98ae, 0.005f);
         return swatch.Svg();
     }
     const Hex dark = For<Hex>(region, 0x3f9a3c, 0xd48d4a, 0xb4ccee, 0),

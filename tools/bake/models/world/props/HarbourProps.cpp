@@ -20,7 +20,7 @@ Versions Terrace(Hex left, Hex right) {
                        .lit = 0.6f,
                        .frame = kTrim},
                       {x, 0, 0});
-        terrace.Add(GableRoof({6.4f, 3.4f, 9}, 0x4d4468, wall, 0.15f).At(x, height, 0));
+        terrace.Roof({{6.4f, 3.4f, 9}, 0x4d4468, wall, 0.15f}, {x, height, 0});
         terrace.Add(Patch({1.3f, 1.6f}, {0, 4, 3.28f}, kWarmLight)
                         .Glowing()
                         .Repeated(2, {0, 2.9f, 0})
@@ -41,7 +41,7 @@ Versions Warehouse(Hex wall) {
                 .glass = kNightGlass,
                 .lit = 0.8f,
                 .frame = 0});
-    shed.Add(GableRoof({12.6f, 2.2f, 10}, 0x6c7390, wall, 0.3f).At(0, 7.4f, 0) +
+    shed.Roof({{12.6f, 2.2f, 10}, 0x6c7390, wall, 0.3f}, {0, 7.4f, 0}).Add(
              Patch({4.2f, 4}, {3, 0, 5.06f}, 0x9aa3b8).Mirrored());
     return shed.Detail(Patch({4.2f, 0.4f}, {3, 4.1f, 5.06f}, 0xffc629).Glowing(0.6f).Mirrored() +
                        Block({1.3f, 1.3f, 1.3f}).Painted(0xb58a58).At(0, -0.1f, 5.8f));
@@ -73,14 +73,14 @@ Versions Skyscraper(Vec3 size, Hex wall, Hex light) {
     tower.Add(Block({size.x * 0.55f, 3, size.z * 0.55f}).Painted(wall).At(0, size.y, 0));
     for (int side = 0; side < 4; ++side) {
         const Vec2 face = side % 2 ? Vec2(size.z, size.x) : Vec2(size.x, size.z);
-        for (float y = 4; y < size.y - 2; y += 4.2f) {
+        for (float y = 4; y < size.y - 2; y += 5.2f) {
             const float luck = Noise({y, side, size.y}), width = (face.x - 2) * (0.65f + 0.35f * luck);
             const float x = (face.x - 2 - width) / 2 * (Noise({y, side, 1}) > 0 ? 1 : -1);
             if (luck > -0.6f)
-                tower.Add(Patch({width, 1.5f}, {x, y, face.y / 2 + 0.12f}, luck > 0.5f ? 0xfff3cf : light)
+                tower.Add(Patch({width, 1.9f}, {x, y, face.y / 2 + 0.12f}, luck > 0.5f ? 0xfff3cf : light)
                               .Glowing()
                               .Turned(0, 90.0f * side));
-            tower.Detail(Patch({face.x - 2, 1.5f}, {0, y, face.y / 2 + 0.06f}, kNightGlass).Turned(0, 90.0f * side));
+            tower.Detail(Patch({face.x - 2, 1.9f}, {0, y, face.y / 2 + 0.06f}, kNightGlass).Turned(0, 90.0f * side));
         }
     }
     return tower;

@@ -14,17 +14,6 @@ Shape Lump(Vec3 size, uint32_t seed, int sides) {
     return Lathe({{0.5f, -0.2f}, {0.46f, 0.55f}, {0, 1}}, sides).Roughened(0.08f, seed).Scaled(size).Flat();
 }
 
-Shape GableRoof(Vec3 size, Hex roof, Hex wall, float overhang, float thickness) {
-    const float x = size.x / 2, z = size.z / 2, drop = overhang * size.y / x;
-    const Shape gable = Polygon({{x, 0, z}, {0, size.y, z}, {-x, 0, z}}).Painted(wall);
-    const Vec3 eave{x + overhang, thickness - drop, z + overhang}, ridge{0, size.y + thickness, z + overhang};
-    const Vec3 back{1, 1, -1}, down{0, -thickness, 0};
-    const Shape slope = Polygon({ridge * back, ridge, eave, eave * back}).Painted(roof);
-    const Shape verge = Polygon({ridge, ridge + down, eave + down, eave}).Painted(Shaded(Rgb(roof), 0.8f));
-    const Shape fascia = Polygon({eave * back, eave, eave + down, eave * back + down}).Painted(Shaded(Rgb(roof), 0.8f));
-    return (slope + fascia + verge + verge.Scaled(back)).Mirrored() + gable.Around(2);
-}
-
 Shape Patch(Vec2 size, Vec3 at, Hex color) {
     return Panel(size, {0, 0}, {0, 0}).Painted(color).At(at + Vec3(0, size.y / 2, 0));
 }
@@ -38,6 +27,18 @@ Versions& Versions::Add(const Shape& shape) {
 Versions& Versions::Detail(const Shape& shape) {
     near += shape;
     return *this;
+}
+
+Versions& Versions::Roof(const GableRoof& roof, Vec3 at, float yaw) {
+    const float x = roof.size.x / 2, z = roof.size.z / 2, drop = roof.overhang * roof.size.y / x;
+    const Vec3 eave{x + roof.overhang, roof.thickness - drop, z + roof.overhang};
+    const Vec3 ridge{0, roof.size.y + roof.thickness, eave.z}, back{1, 1, -1}, down{0, -roof.thickness, 0};
+    const Shape gable = Polygon({{x, 0, z}, {0, roof.size.y, z}, {-x, 0, z}}).Painted(roof.wall);
+    const Shape slope = Polygon({ridge * back, ridge, eave, eave * back}).Painted(roof.color);
+    const Shape verge = Polygon({ridge, ridge + down, eave + down, eave});
+    const Shape edges = verge + verge.Scaled(back) + Polygon({eave * back, eave, eave + down, eave * back + down});
+    Add((slope.Mirrored() + gable.Around(2)).Turned(0, yaw).At(at));
+    return Detail(edges.Painted(Shaded(Rgb(roof.color), 0.8f)).Mirrored().Turned(0, yaw).At(at));
 }
 
 Versions& Versions::Walls(Vec3 size, Hex color, const Glazing& glazing, Vec3 at) {
@@ -54,7 +55,9 @@ Versions& Versions::Walls(Vec3 size, Hex color, const Glazing& glazing, Vec3 at)
             const Shape shown = lit ? pane.Graded(0xffb547, 0xffe7a3).Glowing() : pane.Edited([&](Vertex& v) {
                 v.color = Shaded(v.color, v.position.y > foot.y + 0.1f ? 1.25f : 0.8f);
             });
-            Add(shown.Turned(0, yaw).At(at));
+            // The far half of a side wall is hidden by the neighbours.
+            const bool rear = yaw != 0 && foot.x * (yaw == 90 ? 1 : -1) > 0;
+            rear ? Detail(shown.Turned(0, yaw).At(at)) : Add(shown.Turned(0, yaw).At(at));
             if (glazing.frame != 0)
                 Detail(Patch(glazing.size + 0.36f, foot + Vec3(0, -0.18f, 0.04f), glazing.frame).Turned(0, yaw).At(at));
         }

@@ -10,8 +10,6 @@ Shape Post(float radius, float height, int sides = 4);
 Shape Pyramid(Vec3 size);
 /// A faceted lump, partly sunk: a rock, a bush, a drift.
 Shape Lump(Vec3 size, uint32_t seed, int sides = 5);
-/// Two slopes that meet along z, `size.y` above the eaves, with the gable walls under them.
-Shape GableRoof(Vec3 size, Hex roof, Hex wall, float overhang = 0.5f, float thickness = 0.25f);
 /// A flat patch on a wall that looks along +Z, its lower edge at `at.y`.
 Shape Patch(Vec2 size, Vec3 at, Hex color);
 
@@ -30,6 +28,16 @@ struct Glazing {
     Hex frame = 0xfbfbf5;
 };
 
+/// Two slopes that meet along z, with the gable walls under them.
+struct GableRoof {
+    /// Of the walls it covers, and from their top to the ridge.
+    Vec3 size;
+    Hex color;
+    Hex wall;
+    float overhang = 0.5f;
+    float thickness = 0.25f;
+};
+
 /// A model and its simpler stand-in, built side by side.
 struct Versions {
     Shape near, far;
@@ -40,6 +48,7 @@ struct Versions {
     Versions& Detail(const Shape& shape);
     /// Walls with windows in the front and the sides. They go on below the ground, for a plot that slopes.
     Versions& Walls(Vec3 size, Hex color, const Glazing& glazing, Vec3 at = Vec3(0));
+    Versions& Roof(const GableRoof& roof, Vec3 at, float yaw = 0);
 };
 
 }  // namespace bake

@@ -10,7 +10,7 @@ Versions Chalet(Hex timber, Hex shutters) {
     const Glazing windows{.floors = 1, .columns = 3, .size = {1.2f, 1.2f}, .sill = 1, .lit = 0.75f, .frame = shutters};
     Versions chalet;
     chalet.Walls({10, 2.8f, 8}, 0xece6da, windows).Walls({10.2f, 2.7f, 8.2f}, timber, windows, {0, 2.8f, 0});
-    chalet.Add(GableRoof({10.2f, 3, 8.2f}, kSnow, timber, 1.1f, 0.55f).At(0, 5.5f, 0));
+    chalet.Roof({{10.2f, 3, 8.2f}, kSnow, timber, 1.1f, 0.55f}, {0, 5.5f, 0});
     chalet.Detail(Block({9, 0.9f, 1}).Painted(Shaded(Rgb(timber), 0.7f)).Capped(kSnow).At(0, 2.6f, 4.6f));
     return chalet.Detail(Block({1, 2.4f, 1}).Painted(kGranite).Capped(kSnow).At(2.4f, 6.8f, -1) +
                          Patch({1, 1}, {0, 6.1f, 4.18f}, 0xffd98a).Glowing());
@@ -20,7 +20,7 @@ Versions Chalet(Hex timber, Hex shutters) {
 Versions Cabin(Hex timber) {
     Versions cabin;
     cabin.Walls({8, 0.8f, 8}, kGranite, {.floors = 0})
-        .Add(GableRoof({8, 7.4f, 8}, kSnow, timber, 0.4f, 0.7f).At(0, 0.8f, 0));
+        .Roof({{8, 7.4f, 8}, kSnow, timber, 0.4f, 0.7f}, {0, 0.8f, 0});
     cabin.Add(
         Polygon({{1.7f, 3.7f, 4.08f}, {0, 6.8f, 4.08f}, {-1.7f, 3.7f, 4.08f}}).Graded(0xffb547, 0xffe7a3).Glowing() +
         Patch({1.3f, 2.2f}, {0, 0.8f, 4.08f}, 0x3d2a1e));
@@ -33,7 +33,7 @@ Versions Chapel() {
     chapel
         .Walls({7, 5.5f, 11}, 0xf3ead8,
                {.floors = 1, .columns = 0, .sideColumns = 3, .size = {1, 2.4f}, .sill = 2, .lit = 1})
-        .Add(GableRoof({7, 4, 11}, kSnow, 0xf3ead8, 0.6f, 0.5f).At(0, 5.5f, 0));
+        .Roof({{7, 4, 11}, kSnow, 0xf3ead8, 0.6f, 0.5f}, {0, 5.5f, 0});
     chapel.Walls(
         {3.8f, 13, 3.8f}, 0xf3ead8,
         {.floors = 1, .columns = 1, .sideColumns = 1, .size = {1, 1.8f}, .sill = 10.2f, .glass = kCoal, .frame = 0},

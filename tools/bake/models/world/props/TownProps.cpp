@@ -13,12 +13,11 @@ Shape Hedge(float length) {
 Versions Cottage(Hex wall, Hex roof, Hex door) {
     Versions house;
     house.Walls({10, 3.6f, 7}, wall, {.floors = 1, .columns = 2, .size = {1.9f, 1.4f}});
-    house.Add(GableRoof({7, 3, 10}, roof, wall).Turned(0, 90).At(0, 3.6f, 0))
+    house.Roof({{7, 3, 10}, roof, wall}, {0, 3.6f, 0}, 90)
         .Add(Patch({1.2f, 2.3f}, {0, 0, 3.56f}, door));
     house.Detail(Block({0.9f, 2.2f, 0.9f}).Painted(kBrick).At(3, 5.2f, -0.8f) +
                  Hedge(4.6f).At(3.6f, 0, 5.8f).Mirrored());
-    return house.Detail(Block({2, 1.3f, 2.2f}).Painted(wall).At(-1.8f, 4, 2) +
-                        GableRoof({2, 0.8f, 2.4f}, roof, wall, 0.2f, 0.12f).At(-1.8f, 5.3f, 1.9f) +
+    return house.Detail(Block({2, 1.3f, 2.2f}).Painted(wall).At(-1.8f, 4, 2)+ Pyramid({2.6f, 0.8f, 2.8f}).Painted(roof).At(-1.8f, 5.3f, 2) +
                         Patch({1.1f, 0.9f}, {-1.8f, 4.3f, 3.15f}, 0x4a7fb0));
 }
 
@@ -26,7 +25,7 @@ Versions Cottage(Hex wall, Hex roof, Hex door) {
 Versions Villa(Hex wall, Hex roof) {
     Versions house;
     house.Walls({7.6f, 6.2f, 8.4f}, wall, {.columns = 2}, {-2, 0, 0})
-        .Add(GableRoof({7.6f, 3.1f, 8.4f}, roof, wall).At(-2, 6.2f, 0));
+        .Roof({{7.6f, 3.1f, 8.4f}, roof, wall}, {-2, 6.2f, 0});
     house.Walls({4.2f, 3, 6}, wall, {.floors = 0}, {3.9f, 0, 0})
         .Add(Block({4.6f, 0.25f, 6.6f}).Painted(roof).At(4, 3, 0));
     return house.Detail(Patch({3, 2.3f}, {3.9f, 0, 3.05f}, kCream) + Patch({1, 2.2f}, {-2, 0, 4.26f}, 0x7a4a2b) +
@@ -55,7 +54,7 @@ Versions ClockTower() {
                        Patch({0.8f, 0.2f}, {0.35f, 14.9f, 2.66f}, 0x23262e);
     Versions hall;
     hall.Walls({14, 7, 8}, 0xf0dcb4, {.floors = 1, .columns = 4, .size = {1.3f, 3.4f}, .sill = 2})
-        .Add(GableRoof({8, 3.4f, 14}, kSlate, 0xf0dcb4).Turned(0, 90).At(0, 7, 0));
+        .Roof({{8, 3.4f, 14}, kSlate, 0xf0dcb4}, {0, 7, 0}, 90);
     hall.Walls({5, 17.5f, 5}, 0xe8cf9f, {.floors = 0}, {0, 0, 2.5f})
         .Add(Pyramid({6, 7, 6}).Painted(0x3f9c8f).At(0, 17.5f, 2.5f));
     hall.far += Patch({2.4f, 2.4f}, {0, 13.8f, 2.6f}, kCream).Around(4).At(0, 0, 2.5f);

@@ -24,7 +24,7 @@ Shape Glyph(const std::vector<Outline>& strokes, float width, Hex color) {
 
 /// A yellow diamond on a post, for each direction of travel, `distance` into the tile.
 void AddWarnings(Furniture& furniture, const TileDesign& tile, const std::vector<Outline>& symbol, float distance = 9) {
-    const Shape plate = Box({1.5f, 1.5f, 0.06f}).Painted(kInk).Turned(0, 0, 45).At(0, 0, 0.08f) +
+    const Shape plate = Box({1.5f, 1.5f, 0.06f}).Painted(kSteel).Turned(0, 0, 45).At(0, 0, 0.08f) +
                         Panel({1.36f, 1.36f}).Painted(kYellow).Turned(0, 180, 45).At(0, 0, 0.02f) +
                         Glyph(symbol, 0.15f, kInk);
     const Shape sign = Post(0.07f, 3.2f).Painted(kSteel).At(0, 0, 0.18f) + plate.Glowing(0.6f).At(0, 3.2f, 0);
@@ -154,16 +154,16 @@ Furniture Gatehouse(const TileDesign& tile) {
                            .Straight(36, 0, 36)
                            .Bend(kTaper, 0.1f)
                            .Straight(14, 0, 14);
-    const Outline span = Outline{{-5.6f, 0}, {-5.6f, 12.5f}, {5.6f, 12.5f}, {5.6f, 0}} + Archway(kGap + 0.4f, 10.5f);
+    const Outline span = Outline{{-8, 0}, {-8, 13}, {8, 13}, {8, 0}} + Archway(7.5f, 11.5f);
     const Shape tower =
         ShadeFoot(Block({5, 14.5f, 6}).Painted(kStone)) +
         Pyramid({6.2f, 4.5f, 7.2f}).Painted(0xb5473a).At(0, 14.5f, 0) +
         Panel({0.9f, 1.8f}).Painted(0xffd98a).Glowing().At(0, 5.5f, 3.05f).Repeated(2, {0, 5, 0}).Around(2);
     Furniture furniture;
-    furniture.structure = StripedWall(wall, kRed, kWhite).Mirrored() + tower.At(8, -0.2f, 0).Mirrored() +
+    furniture.structure = StripedWall(wall, kRed, kWhite).Mirrored() + tower.At(10.2f, -0.2f, 0).Mirrored() +
                           ShadeFoot(Extrude(span, 4).Painted(0xd6cbb8)) +
-                          Block({1.1f, 0.9f, 4}).Painted(kStone).At(-4, 12.5f, 0).Repeated(5, {2, 0, 0});
-    furniture.solid = (Obstacle(wall) + Block({6, 4, 6}).At(7.5f, 0, 0)).Mirrored();
+                          Block({1.1f, 0.9f, 4}).Painted(kStone).At(-6, 13, 0).Repeated(7, {2, 0, 0});
+    furniture.solid = (Obstacle(wall) + Block({5, 4, 6}).At(10, 0, 0)).Mirrored();
     furniture.paint = tile.centre.Part(24, 106).Marking(0, 0.18f).Painted(kYellow);
     AddWarnings(furniture, tile,
                 {{{-0.3f, -0.45f}, {-0.3f, -0.1f}, {-0.13f, 0.1f}, {-0.13f, 0.45f}},

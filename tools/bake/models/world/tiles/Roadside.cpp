@@ -7,22 +7,24 @@
 namespace bake {
 namespace {
 
-/// A rail in warning colours, `length` metres of each in turn.
-Shape Rail(const Route& line, Region region, float length) {
-    const Hex first = For<Hex>(region, 0xf7f7f2, 0xf5ead2, 0xf7f7f2, 0x2b2d36),
-              second = For<Hex>(region, 0xe23d33, 0xd9452b, 0xe23d33, 0xffc629);
-    const Outline section{{-0.05f, 0.5f}, {0.02f, 1.0f}, {0.2f, 0.5f}};
-    const long count = std::max(1L, std::lround(line.Length() / length / 2)) * 2;
-    Shape rail;
+/// A low wall whose coping is painted in warning colours. From afar only the side towards the road is drawn.
+Versions CrashBarrier(const Route& line, Region region) {
+    const Hex stone = For<Hex>(region, 0xd9d0bc, 0xd99a5e, 0x7d889c, 0xa8a0b4);
+    const Hex first = For<Hex>(region, 0xf7f7f2, 0xf5ead2, 0xf7f7f2, 0x2b2d36);
+    const Hex second = For<Hex>(region, 0xe23d33, 0xd9452b, 0xe23d33, 0xffc629);
+    const Vec2 lip{-0.12f, 0.62f}, top{0.2f, 1.0f};
+    const Shape face = line.Sweep({{-0.25f, -0.7f}, lip}).Painted(stone);
+    const Shape end = Polygon({{-0.25f, -0.7f, 0}, {lip, 0}, {top, 0}, {0.45f, -0.7f, 0}}).Painted(stone);
+
+    Versions barrier;
+    barrier.Add(face).Detail(line.Sweep({top, {0.45f, -0.7f}}).Painted(stone));
+    barrier.Detail(line.Place(end, 0) + line.Place(end.InsideOut(), line.Length()));
+    const long count = std::max(1L, std::lround(line.Length() / 7.2f)) * 2;
     for (long i = 0; i < count; ++i) {
-        const Station from = line.At(line.Length() * i / count), to = line.At(line.Length() * (i + 1) / count);
-        for (size_t p = 1; p < section.size(); ++p) {
-            rail += Polygon({from.Beside(section[p - 1]), to.Beside(section[p - 1]), to.Beside(section[p]),
-                             from.Beside(section[p])})
-                        .Painted(i % 2 ? second : first);
-        }
+        const Route block = line.Part(line.Length() * i / count, line.Length() * (i + 1) / count);
+        barrier.Add(block.Sweep({lip, top}).Painted(i % 2 ? second : first).Glowing(0.35f));
     }
-    return rail.Glowing(0.35f);
+    return barrier;
 }
 
 /// Hands out the land of one cell, so that nothing stands in anything else, on a slope too steep for it or in the
@@ -79,12 +81,12 @@ void LineTheRoad(Plots& plots, const TileDesign& tile, Region region, Dice& dice
         Along(kerb.Shifted(kPavementWidth - 0.3f), 43, 0.3f, [&](const Station& at) {
             if (isFree(at.position)) plots.placed.push_back({"Lamp", at.position, at.yaw - 90});
         });
-        Along(kerb.Shifted(5.4f), 14.4f, 0.4f, [&](const Station& at) {
+        Along(kerb.Shifted(5.4f), For(region, 16.2f, 14.4f, 14.4f, 18.5f), 0.4f, [&](const Station& at) {
             if (isFree(at.position))
                 plots.Take("Verge", OnGround(at.position), at.yaw - 90, 1.2f, 0.6f, dice.Between(0.9f, 1.15f));
         });
         Along(kerb.Shifted(kRunOff + 7.2f), For(region, 18.5f, 21.0f, 21.0f, 14.4f), 0.5f, [&](const Station& at) {
-            if (dice.Chance(For(region, 0.85f, 0.45f, 0.45f, 1.0f)))
+            if (dice.Chance(For(region, 0.75f, 0.45f, 0.45f, 0.8f)))
                 plots.Take("House", OnGround(at.position), at.yaw - 90, 6.4f, For(region, 1.7f, 1.7f, 2.2f, 1.7f));
         });
     }
@@ -113,15 +115,11 @@ void DressTheWater(Plots& plots, const TileDesign& tile) {
 }  // namespace
 
 Model Landform(const TileDesign& tile, Region region) {
-    const Terrain terrain(tile, region);
-    const Shape post =
-        Post(0.11f, 1.3f, 3).Painted(For<Hex>(region, 0x8d97a5, 0x7a5230, 0x6b7686, 0x6b7080)).At(0, -0.4f, 0);
     Model model;
-    terrain.AddTo(model, "Land");
-    terrain.AddTo(model, "Land.far");
+    Terrain(tile, region).AddTo(model, "Land");
     for (const Route& line : tile.Barriers()) {
-        model.Add("Land", Rail(line, region, 4.1f) + line.Lined(post, 8.2f, 0.12f))
-            .Add("Land.far", Rail(line, region, 4.1f));
+        const Versions barrier = CrashBarrier(line, region);
+        model.Add("Barriers", barrier.near).Add("Barriers.far", barrier.far);
     }
     return model;
 }
@@ -140,10 +138,10 @@ std::vector<Placement> Placeholders(const TileDesign& tile, Region region) {
             return distance > near && distance < far;
         };
     };
-    plots.Scatter(dice, "Tower", For(region, 2, 2, 1, 9), 9, 3, between(28, 100));
-    plots.Scatter(dice, "Tree", For(region, 16, 14, 20, 8), 2.6f, 0.3f, between(kRunOff + 3, 32));
-    plots.Scatter(dice, "Wood", For(region, 20, 6, 30, 0), 2.4f, For(region, 3.0f, 1.0f, 4.0f, 3.0f), between(18, 100));
-    plots.Scatter(dice, "Clutter", For(region, 8, 16, 8, 10), For(region, 2.0f, 2.0f, 2.0f, 4.5f), 0.5f,
+    plots.Scatter(dice, "Tower", For(region, 2, 2, 1, 5), 9, 3, between(28, 100));
+    plots.Scatter(dice, "Tree", For(region, 10, 14, 18, 4), 2.6f, 0.3f, between(kRunOff + 3, 32));
+    plots.Scatter(dice, "Wood", For(region, 12, 6, 26, 0), 2.4f, For(region, 3.0f, 1.0f, 4.0f, 3.0f), between(18, 100));
+    plots.Scatter(dice, "Clutter", For(region, 6, 16, 8, 6), For(region, 2.0f, 2.0f, 2.0f, 4.5f), 0.5f,
                   between(kRunOff + For(region, 2, 2, 2, 6), 40));
     return plots.placed;
 }
@@ -153,13 +151,12 @@ Model Field(Region region, int variant) {
     Dice dice(NameOf(region) + std::to_string(variant));
     Plots plots(terrain);
     const auto anywhere = [](Vec2) { return true; };
-    plots.Scatter(dice, "Tower", For(region, variant % 2, variant % 2, 0, 9), 10, 4, anywhere);
-    plots.Scatter(dice, "Wood", For(region, 16, 4, 16, 0), 3, For(region, 4.0f, 1.0f, 4.5f, 0.0f), anywhere);
+    plots.Scatter(dice, "Tower", For(region, variant % 2, variant % 2, 0, 4), 10, 4, anywhere);
+    plots.Scatter(dice, "Wood", For(region, 9, 3, 14, 0), 3, For(region, 4.0f, 1.0f, 4.5f, 0.0f), anywhere);
     if (terrain.HeightAt({0, 0}) < kWaterLevel) {
         plots.placed = {{"Boat", {-15, kWaterLevel, 10}, 20, 1.4f},
-                        {"Boat", {25, kWaterLevel, -20}, 250},
-                        {"Quay", {61, 0, 0}, 270},
-                        {"Quay", {-20, 0, 61}, 180}};
+                        
+                        {"Quay", {61, 0, 0}, 270}};
     }
 
     Model model;

@@ -44,7 +44,7 @@ Model Roadway(const TileDesign& tile) {
     }
     model.Add("Road", furniture.detail);
 
-    Shape solid = surface + pavement + kerbstones + furniture.solid + Terrain(tile, Region::Harbour).NearRoad();
+    Shape solid = surface + pavement + kerbstones + furniture.solid + Terrain(tile, Region::Town).NearRoad();
     for (const Route& barrier : tile.Barriers()) solid += barrier.Sweep({{0, -1}, {0, 3}});
     return model.Add("Solid", solid.Edited([](Vertex& vertex) {
         vertex = {vertex.position, nextstop::kUp, {}, {0, 0}};

@@ -52,7 +52,8 @@ Terrain::Terrain(const TileDesign& tile, Region region)
       region_(region),
       seed_(static_cast<uint32_t>(Dice(tile.name).Between(0, 9999))),
       ponds_(tile.ponds) {
-    Build(13, [&](Vec2 point) {
+    const bool level = region == Region::Harbour && ponds_.empty() && tile.centre.At(kHalfTile).position.y == 0;
+    Build(level ? 1 : 13, [&](Vec2 point) {
         if (tile.BeyondKerb(point).x > 22) point = Jittered(point, 2.6f, seed_);
         const Vec2 road = tile.BeyondKerb(point);
         const float bank = road.y * (1 - glm::smoothstep(30.0f, 58.0f, road.x));
@@ -67,7 +68,7 @@ Terrain::Terrain(const TileDesign& tile, Region region)
 Terrain::Terrain(Region region, int variant) : region_(region), seed_(variant * 7 + 3) {
     if (region == Region::Harbour && variant == 0) ponds_ = {{{0, 0}, {50, 50}}};
     const bool level = region == Region::Harbour && ponds_.empty();
-    Build(level ? 1 : 7, [&](Vec2 point) {
+    Build(level ? 1 : For(region, 5, 7, 7, 7), [&](Vec2 point) {
         if (!ponds_.empty()) return Vec3(point.x, ToEdge(point) < 1 ? kGroundLevel : kPondBed, point.y);
         point = Jittered(point, 5, seed_);
         const float dome = 1 - glm::smoothstep(0.0f, 65.0f, glm::length(point));
@@ -121,7 +122,7 @@ Vec2 Terrain::HeightsAround(Vec2 point, float radius) const {
 Shape Terrain::NearRoad() const {
     Shape near = land_;
     std::erase_if(near.triangles, [&](const Triangle& triangle) {
-        return std::ranges::all_of(triangle, [&](const Vertex& vertex) {
+        return  std::ranges::all_of(triangle, [&](const Vertex& vertex) {
             const Vec3 point = vertex.position;
             const bool onTunnel = tile_->role != TileRole::Road && point.z <= kPortalZ && point.y != kGroundLevel;
             return onTunnel || tile_->BeyondKerb(OnGround(point)).x > kRunOff + 4;
@@ -153,12 +154,12 @@ void Terrain::AddTo(Model& model, const std::string& part) const {
     const auto tint = [&](Vertex& vertex) {
         const Vec2 point = OnGround(vertex.position);
         const float patch = (Swell(point, 21, seed_ + 2) - 0.5f) * glm::smoothstep(0.0f, 10.0f, ToEdge(point));
-        vertex.color = vertex.position.y < -1 ? shore : Shaded(nextstop::kWhite, 0.93f + patch * 0.14f);
+        vertex.color = vertex.position.y < -1 ? shore : Shaded(nextstop::kWhite, 0.96f + patch * 0.1f);
     };
     const auto strata = [](Vec3 point, Vec3 facing) {
         return Vec2(std::abs(facing.x) > std::abs(facing.z) ? point.z : point.x, -point.y) / 22.0f;
     };
-    model.Add(part, ground.Edited(tint).Mapped([](Vec3 point, Vec3) { return OnGround(point) / 26.0f; }), "Map/ground");
+    model.Add(part, ground.Smooth(For(region_, 14, 14, 9, 14)).Edited(tint).Mapped([](Vec3 point, Vec3) { return OnGround(point) / 26.0f; }), "Map/ground");
     model.Add(part, cliffs.Mottled(0.05f).Mapped(strata), "Map/cliff").Add(part, water.Tiled(26), "Map/bottom");
 }
 

@@ -1,0 +1,125 @@
+#include <set>
+
+#include "core/data/Main.h"
+#include "gameplay/bus/ZuvCarControllerV2.h"
+#include "gameplay/guide/GuidePoints.h"
+#include "gameplay/level/CarParkGameRule.h"
+#include "gameplay/road/RoadMapCreator.h"
+#include "gameplay/traffic/AICar.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Instantiate.h"
+#include "support/GameTest.h"
+
+namespace nextstop {
+namespace {
+
+constexpr int kLevelCount = 40;
+
+class LevelsTest : public GameTest {
+protected:
+    void Play(int level, const std::string& car = "car1") {
+        Do("pref", "UserData_nowlevel", level);
+        Do("pref", "UserData_nowScene", fmt::format("scene{}", (level - 1) / 10 + 1));
+        Do("pref", "UserData_nowcar", car);
+        Restart("ingame");
+        Step(0.3);
+        rule().time = 600;
+    }
+
+    static CarParkGameRule& rule() { return *CarParkGameRule::single(); }
+};
+
+TEST_F(LevelsTest, EachIsADifferentRoadOnWhichNoTileOverlapsAnother) {
+    std::set<std::vector<std::string>> roads;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const auto& saved = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
+        std::vector<Vec3> cells = saved.mapsPosition;
+        cells.insert(cells.begin(), saved.startMapPosition);
+        cells.push_back(saved.endMapPosition);
+        for (size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_EQ(std::ranges::count(cells, cells[i]), 1) << "level " << level;
+            EXPECT_EQ(glm::distance(cells[i - 1], cells[i]), Map::kSize) << "level " << level;
+        }
+        EXPECT_TRUE(roads.insert(saved.mapsName).second) << "level " << level;
+    }
+}
+
+TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePoint) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Play(level);
+        const RoadMapCreator& saved = The<RoadMapCreator>();
+        EXPECT_EQ(FindAll<Map>().size(), saved.mapsName.size() + 2);
+        EXPECT_EQ(Do("get", "CarParkGameRule", "needGoods"), std::ranges::count(saved.stopsActive, true));
+        Vec3 last = rule().userCar->transform().Position();
+        for (const GuidePoints* point : The<GuidePointManeger>().guidePointList) {
+            const Vec3 here = point->transform().Position();
+            EXPECT_LT(glm::distance(std::exchange(last, here), here), 130) << "out of the guide arrow's reach";
+            EXPECT_TRUE(Physics::Raycast(here + kUp, -kUp, 7));
+        }
+    }
+}
+
+TEST_F(LevelsTest, TheLongestBusGetsThroughEveryKindOfTile) {
+    std::set<std::string> driven;
+    for (const int level : {8, 30, 39}) {
+        Play(level, "car6");
+        driven.insert(The<RoadMapCreator>().mapsName.begin(), The<RoadMapCreator>().mapsName.end());
+        EXPECT_EQ(Do("drive", 300), "won") << "level " << level;
+    }
+    for (const Object* tile : The<RoadMapCreator>().maps) {
+        EXPECT_TRUE(driven.contains(tile->name) || tile->Child("BusStop")) << tile->name << " was not driven";
+    }
+}
+
+TEST_F(LevelsTest, TheBarrierAndTheWaterEndTheRunButAKerbDoesNot) {
+    const struct {
+        const char* where;
+        Vec3 position;
+        float yaw;
+        bool crashes;
+    } cases[] = {{"over the kerb", {4, 0, 175}, 12, false},
+                 {"into the barrier", {6, 0.2f, 175}, 70, true},
+                 {"off the bank beside the bridge", {100, 0.2f, 249.5f}, 90, true},
+                 {"into the start's tunnel", {2.5f, 0, -30}, 180, true}};
+    for (const auto& [where, position, yaw, crashes] : cases) {
+        Play(1);
+        rule().userCar->transform().SetPose(position, FromEuler({0, yaw, 0}));
+        rule().userCar->Body().velocity = rule().userCar->transform().Forward() * 8.0f;
+        Step(3);
+        EXPECT_EQ(rule().isFail, crashes) << where;
+    }
+}
+
+TEST_F(LevelsTest, TrafficKeepsItsLaneRoundTheWholeRoad) {
+    Play(37);
+    const auto cars = FindAll<AICar>();
+    ASSERT_GE(cars.size(), 5u);
+    const Vec3 tunnel = FindObject("TrafficSource/0")->transform().Position();
+    std::set<const AICar*> restarted;
+    for (int second = 0; second < 170; ++second) {
+        Step(1);
+        for (const AICar* car : cars) {
+            const Vec3 here = car->transform().Position();
+            const auto ground = Physics::Raycast(here + kUp * 0.3f, -kUp, 0.7f);
+            ASSERT_TRUE(ground && car->IsEnabled()) << "off the road or held up at " << here.x << ", " << here.z;
+            if (glm::distance(here, tunnel) < 11) restarted.insert(car);
+        }
+    }
+    EXPECT_EQ(restarted.size(), cars.size());
+}
+
+TEST_F(LevelsTest, ACarWaitsForABusInItsLane) {
+    Play(2);
+    const Vec3 parked{-2.5f, 0, 20};
+    rule().userCar->transform().SetPosition(parked);
+    Step(75);
+    EXPECT_LT(glm::distance(rule().userCar->transform().Position(), parked), 0.3f);
+    EXPECT_TRUE(std::ranges::any_of(FindAll<AICar>(), [&](const AICar* car) {
+        return glm::distance(car->transform().Position(), parked) < 12;
+    }));
+}
+
+}  // namespace
+}  // namespace nextstop
