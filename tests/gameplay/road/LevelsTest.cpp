@@ -51,7 +51,7 @@ TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePo
         Play(level);
         const RoadMapCreator& saved = The<RoadMapCreator>();
         EXPECT_EQ(FindAll<Map>().size(), saved.mapsName.size() + 2);
-        EXPECT_EQ(Do("get", "CarParkGameRule", "needGoods"), std::ranges::count(saved.stopsActive, true));
+        EXPECT_EQ(rule().totalGood, std::ranges::count(saved.stopsActive, true));
         Vec3 last = rule().userCar->transform().Position();
         for (const GuidePoints* point : The<GuidePointManeger>().guidePointList) {
             const Vec3 here = point->transform().Position();
@@ -116,9 +116,8 @@ TEST_F(LevelsTest, ACarWaitsForABusInItsLane) {
     rule().userCar->transform().SetPosition(parked);
     Step(75);
     EXPECT_LT(glm::distance(rule().userCar->transform().Position(), parked), 0.3f);
-    EXPECT_TRUE(std::ranges::any_of(FindAll<AICar>(), [&](const AICar* car) {
-        return glm::distance(car->transform().Position(), parked) < 12;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        FindAll<AICar>(), [&](const AICar* car) { return glm::distance(car->transform().Position(), parked) < 12; }));
 }
 
 }  // namespace

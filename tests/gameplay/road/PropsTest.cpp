@@ -85,7 +85,9 @@ TEST_F(PropsTest, ACheckpointComparesHeadingsTheShortWayRound) {
 TEST_F(PropsTest, ACheckpointRecordsOnlyForItsOneLayer) {
     const auto checkpoint = [&](std::string_view mask) -> RecordPosition& {
         return Spawn(fmt::format(R"({{"position": [0, 0, 9], "BoxCollider": {{"isTrigger": true}},
-            "RecordPosition": {{"triggerLayer": {}}}}})", mask)).Require<RecordPosition>();
+            "RecordPosition": {{"triggerLayer": {}}}}})",
+                                 mask))
+            .Require<RecordPosition>();
     };
     RecordPosition &forBuses = checkpoint(R"(["Vehicle"])"), &forAll = checkpoint("-1");
     Spawn(R"({"layer": "Vehicle", "position": [0, 0, 9], "BoxCollider": {}, "RigidBody": {}})");

@@ -49,7 +49,8 @@ TEST_F(RoadBuilderTest, TheGeneratorSpendsItsBudgetsOnARoadThatJoinsUp) {
             ASSERT_NE(lane, lanes.end()) << tile.object().name;
             reached = tile.transform().PointToWorld((*lane)->points.back());
             if (tile.busStop) {
-                EXPECT_NEAR(tile.transform().PointToLocal(tile.BusStopParts().back()->transform().Position()).x, 5, 0.01);
+                EXPECT_NEAR(tile.transform().PointToLocal(tile.BusStopParts().back()->transform().Position()).x, 5,
+                            0.01);
             }
         }
     }
@@ -129,7 +130,8 @@ TEST_F(RoadBuilderTest, VariantsOfStopsAndProps) {
     const auto shown = [&](std::string_view parent, int index) {
         Restart();
         Spawn(fmt::format(R"({{"name": "{}", "children": [{{"name": "Heap", "TrashRandom": {{}}, "children": [
-            {{"name": "Tyre", "active": false}}, {{"name": "Crate", "active": false}}]}}]}})", parent));
+            {{"name": "Tyre", "active": false}}, {{"name": "Crate", "active": false}}]}}]}})",
+                          parent));
         The<TrashRandom>().AddTrashTypes();
         The<TrashRandom>().SetTrashType(index);
         const Object* prop = FindObject("Crate") ? FindObject("Crate") : FindObject("Tyre");

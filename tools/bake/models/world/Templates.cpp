@@ -160,9 +160,7 @@ Json DressingTemplate(const TileDesign& tile, Region region) {
             Posed({{"name", place.name}, {"ItemSkin", {{"type", place.name}}}}, place.position, place.yaw));
         if (place.scale != 1) children.back()["scale"] = Rounded(place.scale);
     }
-    return {{"SkinGroup", Json::object()},
-            {"MeshRenderer", {{"mesh", model + "#Land"}}},
-            {"children", children}};
+    return {{"SkinGroup", Json::object()}, {"MeshRenderer", {{"mesh", model + "#Land"}}}, {"children", children}};
 }
 
 Json PropTemplate(const Prop& prop) {

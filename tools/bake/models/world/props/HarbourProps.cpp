@@ -41,8 +41,8 @@ Versions Warehouse(Hex wall) {
                 .glass = kNightGlass,
                 .lit = 0.8f,
                 .frame = 0});
-    shed.Roof({{12.6f, 2.2f, 10}, 0x6c7390, wall, 0.3f}, {0, 7.4f, 0}).Add(
-             Patch({4.2f, 4}, {3, 0, 5.06f}, 0x9aa3b8).Mirrored());
+    shed.Roof({{12.6f, 2.2f, 10}, 0x6c7390, wall, 0.3f}, {0, 7.4f, 0})
+        .Add(Patch({4.2f, 4}, {3, 0, 5.06f}, 0x9aa3b8).Mirrored());
     return shed.Detail(Patch({4.2f, 0.4f}, {3, 4.1f, 5.06f}, 0xffc629).Glowing(0.6f).Mirrored() +
                        Block({1.3f, 1.3f, 1.3f}).Painted(0xb58a58).At(0, -0.1f, 5.8f));
 }

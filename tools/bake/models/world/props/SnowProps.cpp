@@ -19,8 +19,7 @@ Versions Chalet(Hex timber, Hex shutters) {
 /// All roof, with a glazed gable.
 Versions Cabin(Hex timber) {
     Versions cabin;
-    cabin.Walls({8, 0.8f, 8}, kGranite, {.floors = 0})
-        .Roof({{8, 7.4f, 8}, kSnow, timber, 0.4f, 0.7f}, {0, 0.8f, 0});
+    cabin.Walls({8, 0.8f, 8}, kGranite, {.floors = 0}).Roof({{8, 7.4f, 8}, kSnow, timber, 0.4f, 0.7f}, {0, 0.8f, 0});
     cabin.Add(
         Polygon({{1.7f, 3.7f, 4.08f}, {0, 6.8f, 4.08f}, {-1.7f, 3.7f, 4.08f}}).Graded(0xffb547, 0xffe7a3).Glowing() +
         Patch({1.3f, 2.2f}, {0, 0.8f, 4.08f}, 0x3d2a1e));

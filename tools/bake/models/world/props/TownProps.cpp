@@ -13,11 +13,11 @@ Shape Hedge(float length) {
 Versions Cottage(Hex wall, Hex roof, Hex door) {
     Versions house;
     house.Walls({10, 3.6f, 7}, wall, {.floors = 1, .columns = 2, .size = {1.9f, 1.4f}});
-    house.Roof({{7, 3, 10}, roof, wall}, {0, 3.6f, 0}, 90)
-        .Add(Patch({1.2f, 2.3f}, {0, 0, 3.56f}, door));
+    house.Roof({{7, 3, 10}, roof, wall}, {0, 3.6f, 0}, 90).Add(Patch({1.2f, 2.3f}, {0, 0, 3.56f}, door));
     house.Detail(Block({0.9f, 2.2f, 0.9f}).Painted(kBrick).At(3, 5.2f, -0.8f) +
                  Hedge(4.6f).At(3.6f, 0, 5.8f).Mirrored());
-    return house.Detail(Block({2, 1.3f, 2.2f}).Painted(wall).At(-1.8f, 4, 2)+ Pyramid({2.6f, 0.8f, 2.8f}).Painted(roof).At(-1.8f, 5.3f, 2) +
+    return house.Detail(Block({2, 1.3f, 2.2f}).Painted(wall).At(-1.8f, 4, 2) +
+                        Pyramid({2.6f, 0.8f, 2.8f}).Painted(roof).At(-1.8f, 5.3f, 2) +
                         Patch({1.1f, 0.9f}, {-1.8f, 4.3f, 3.15f}, 0x4a7fb0));
 }
 

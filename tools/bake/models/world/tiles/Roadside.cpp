@@ -155,7 +155,7 @@ Model Field(Region region, int variant) {
     plots.Scatter(dice, "Wood", For(region, 9, 3, 14, 0), 3, For(region, 4.0f, 1.0f, 4.5f, 0.0f), anywhere);
     if (terrain.HeightAt({0, 0}) < kWaterLevel) {
         plots.placed = {{"Boat", {-15, kWaterLevel, 10}, 20, 1.4f},
-                        
+
                         {"Quay", {61, 0, 0}, 270}};
     }
 

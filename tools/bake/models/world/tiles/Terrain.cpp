@@ -122,7 +122,7 @@ Vec2 Terrain::HeightsAround(Vec2 point, float radius) const {
 Shape Terrain::NearRoad() const {
     Shape near = land_;
     std::erase_if(near.triangles, [&](const Triangle& triangle) {
-        return  std::ranges::all_of(triangle, [&](const Vertex& vertex) {
+        return std::ranges::all_of(triangle, [&](const Vertex& vertex) {
             const Vec3 point = vertex.position;
             const bool onTunnel = tile_->role != TileRole::Road && point.z <= kPortalZ && point.y != kGroundLevel;
             return onTunnel || tile_->BeyondKerb(OnGround(point)).x > kRunOff + 4;
@@ -159,7 +159,10 @@ void Terrain::AddTo(Model& model, const std::string& part) const {
     const auto strata = [](Vec3 point, Vec3 facing) {
         return Vec2(std::abs(facing.x) > std::abs(facing.z) ? point.z : point.x, -point.y) / 22.0f;
     };
-    model.Add(part, ground.Smooth(For(region_, 14, 14, 9, 14)).Edited(tint).Mapped([](Vec3 point, Vec3) { return OnGround(point) / 26.0f; }), "Map/ground");
+    model.Add(part, ground.Smooth(For(region_, 14, 14, 9, 14)).Edited(tint).Mapped([](Vec3 point, Vec3) {
+        return OnGround(point) / 26.0f;
+    }),
+              "Map/ground");
     model.Add(part, cliffs.Mottled(0.05f).Mapped(strata), "Map/cliff").Add(part, water.Tiled(26), "Map/bottom");
 }
 
