@@ -1,11 +1,13 @@
 #include "devtools/Components.h"
 
-#include "platform/scene/Component.h"
+#include "devtools/scenes/SceneLoading.h"
 
 namespace nextstop {
 
-void RegisterDevtoolsComponents([[maybe_unused]] TypeRegistry& types) {
-    // By folder.
+void RegisterDevtoolsComponents(TypeRegistry& types) {
+    // scenes
+    types.Add<SceneLoading>();
+    types.Add<SceneLoadingList>();
 }
 
 }  // namespace nextstop

@@ -1,11 +1,12 @@
 #include "services/Components.h"
 
-#include "platform/scene/Component.h"
+#include "services/rewards/SDKComponent.h"
 
 namespace nextstop {
 
-void RegisterServicesComponents([[maybe_unused]] TypeRegistry& types) {
-    // By folder.
+void RegisterServicesComponents(TypeRegistry& types) {
+    // rewards
+    types.Add<SDKComponent>();
 }
 
 }  // namespace nextstop
