@@ -3,6 +3,7 @@
 #include "bake/Bakery.h"
 #include "bake/art/Art.h"
 #include "bake/models/bus/BusJobs.h"
+#include "bake/models/menus/MenuSets.h"
 #include "bake/models/people/People.h"
 #include "bake/models/practice/PracticeGround.h"
 #include "bake/models/practice/RideVehicles.h"
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     bake::AddPracticeGroundJob(bakery);
     bake::AddRideVehicleJobs(bakery);
     bake::AddWorldJobs(bakery);
+    bake::AddMenuSetJobs(bakery);
     return bakery.Run() ? 0 : 1;
 }

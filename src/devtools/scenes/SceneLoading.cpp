@@ -25,10 +25,11 @@ void SceneLoading::Describe(Description<SceneLoading>& d) {
         .Field("sceneListPrefa", &Self::sceneListPrefa)
         .Field("changeButton", &Self::changeButton)
         .ReadOnly("loadingAsync", &Self::loadingAsync);
-    d.Method("LoadScene", [](Self& self, const Value& nameOrSelector) {
-            self.LoadScene(nameOrSelector.IsText() ? nameOrSelector.AsText()
-                                                   : FromValue<Ref<DropDownItem>>(nameOrSelector)->GetValue());
-        })
+    d.Method("LoadScene",
+             [](Self& self, const Value& nameOrSelector) {
+                 self.LoadScene(nameOrSelector.IsText() ? nameOrSelector.AsText()
+                                                        : FromValue<Ref<DropDownItem>>(nameOrSelector)->GetValue());
+             })
         .Method("Reload", &Self::Reload)
         .Method("QuitGame", [](Self&) { Application::Current().Quit(); })
         .Method("GetCurrentSceneName", &Scenes::ActiveName)
@@ -39,7 +40,8 @@ void SceneLoading::Describe(Description<SceneLoading>& d) {
 void SceneLoading::OnFirstFrame() {
     if (sceneListPrefa) {
         DropDownItem::Init(sceneListPrefa->sceneList, Scenes::ActiveName(), changeButton);
-        DropDownItem::AddListener(*this, [this](DropDownItem& selector) { LoadScene(selector.GetValue()); }, changeButton);
+        DropDownItem::AddListener(
+            *this, [this](DropDownItem& selector) { LoadScene(selector.GetValue()); }, changeButton);
     }
     if (loadingSprite) loadingSprite->fillAmount = 0;
 }

@@ -8,7 +8,9 @@ namespace nextstop {
 /// Shows the player's balance.
 class Coins : public Component {
 public:
-    static void Describe(Description<Coins>& d) { d.Field("text", &Coins::text).Method("FreashCoins", &Coins::FreashCoins); }
+    static void Describe(Description<Coins>& d) {
+        d.Field("text", &Coins::text).Method("FreashCoins", &Coins::FreashCoins);
+    }
 
     Ref<Text> text;
 

@@ -23,7 +23,9 @@ void GarageUnlockCheck::Describe(Description<GarageUnlockCheck>& d) {
         .Field("dailyRed2", &Self::dailyRed2)
         .Field("freshInterval", &Self::freshInterval)
         .Field("freshLeftTime", &Self::freshLeftTime);
-    d.State("preCoinCount", &Self::preCoinCount).State("userData", &Self::userData).State("preCarData", &Self::preCarData);
+    d.State("preCoinCount", &Self::preCoinCount)
+        .State("userData", &Self::userData)
+        .State("preCarData", &Self::preCarData);
 }
 
 void GarageUnlockCheck::OnFrame() {

@@ -45,7 +45,8 @@ void StageOrbit::OnAfterFrame() {
 
 void StageOrbit::Swing(float seconds) {
     const float dragged = std::exchange(dragged_, 0);
-    yawSpeed_ = dragging_ ? Lerp(yawSpeed_, dragged / seconds, Eased(20, seconds)) : Lerp(yawSpeed_, 0.0f, Eased(5, seconds));
+    yawSpeed_ =
+        dragging_ ? Lerp(yawSpeed_, dragged / seconds, Eased(20, seconds)) : Lerp(yawSpeed_, 0.0f, Eased(5, seconds));
     yaw = std::fmod(yaw + dragged + (dragging_ ? 0 : yawSpeed_ * seconds), 360.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/start/SplashScreen.h"
 
 #include "core/time/TimeManager.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/store/Preferences.h"
 #include "platform/tween/Tweens.h"
@@ -127,7 +128,7 @@ std::string SplashScreen::ChooseNextScene() {
 void SplashScreen::ShowMoreGames() {
     const auto shown = [this] { async->allowActivation = true; };
     Ostrana::PromotMoreGamesList::Instance().ShowAndCheckAfterTimeout(WhileAlive(*this, shown),
-                                                             WhileAlive(*this, [this] { CheckShowAd(true); }));
+                                                                      WhileAlive(*this, [this] { CheckShowAd(true); }));
 }
 
 void SplashScreen::CheckShowAd([[maybe_unused]] bool ignoreMoreGameList) {

@@ -134,8 +134,8 @@ void UnlockTypePanel::OnRewardAdCompleted() {
 
 void UnlockTypePanel::UnlockSuccess() {
     if (showDubugLog) {
-        Log::Error("{} Unlock Type Panel Unlock Success :{} --> Time :{}", object().name, GetActionInfo(successCallback),
-                   GameTimeText());
+        Log::Error("{} Unlock Type Panel Unlock Success :{} --> Time :{}", object().name,
+                   GetActionInfo(successCallback), GameTimeText());
     }
     // A copy, since the owner answers by giving the panel new data.
     if (const UnlockCallback callback = successCallback; callback.target) {
@@ -149,8 +149,9 @@ void UnlockTypePanel::UnlockSuccess() {
 
 std::string UnlockTypePanel::GetActionInfo(const UnlockCallback& action) {
     if (action.method.empty()) return " null Action";
-    const std::string target =
-        action.target ? fmt::format("{} ({})", action.target->object().name, action.target->Type().name) : " -> null target";
+    const std::string target = action.target
+                                   ? fmt::format("{} ({})", action.target->object().name, action.target->Type().name)
+                                   : " -> null target";
     return fmt::format("{} --> {} -- ", target, action.method);
 }
 

@@ -52,7 +52,9 @@ public:
     /// An empty key offers every way.
     static bool UnlockTypeAvailable(const std::string& unlockType, UnlockTypeKeys targetType);
     static bool CoinUnlockAvailable(const std::string& key) { return UnlockTypeAvailable(key, UnlockTypeKeys::Coin); }
-    static bool WatchUnlockAvailable(const std::string& key) { return UnlockTypeAvailable(key, UnlockTypeKeys::WatchAd); }
+    static bool WatchUnlockAvailable(const std::string& key) {
+        return UnlockTypeAvailable(key, UnlockTypeKeys::WatchAd);
+    }
     static bool GiftUnlockAvailable(const std::string& key) { return UnlockTypeAvailable(key, UnlockTypeKeys::Gift); }
 
     void UnLockByCashBuy();
