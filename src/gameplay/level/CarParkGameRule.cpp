@@ -148,6 +148,8 @@ void CarParkGameRule::BusPeopleGoInOver() {
     if (!isFail) {
         userCar->canControl = true;
         UseChosenCamera();
+        // A stop with nobody to board is done before the fade to the boarding view has got there.
+        followCamera->sfdsave = followCamera->ReturnCamera(followCamera->cameraName);
     }
     ++nowGoods;
     ShowGoods();

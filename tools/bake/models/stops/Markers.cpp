@@ -10,8 +10,8 @@ constexpr Hex kRed = 0xee3f43;
 constexpr std::array<Hex, 5> kPartyColours = {kRed, 0xffc21f, 0x3dba2e, 0x2385ee, 0xb67ae0};
 
 constexpr float kPillarX = 6.8f;
-/// Of the banner's lower edge: above the tallest bus.
-constexpr float kHeadroom = 6.6f;
+/// Of the banner's lower edge: the chase camera passes under it.
+constexpr float kHeadroom = 9;
 
 Hex PartyColour(int index) {
     return kPartyColours[static_cast<size_t>(index) % kPartyColours.size()];
@@ -34,9 +34,9 @@ Shape Upright(const Shape& shape) {
 
 Shape Pillar() {
     Shape pillar = Block({1.6f, 0.7f, 1.6f}, 0.12f).Painted(kInk);
-    for (int band = 0; band < 6; ++band) {
-        pillar += Lathe({{0.55f, 0}, {0.55f, 1}}, 10)
-                      .At(0, 0.7f + static_cast<float>(band), 0)
+    for (int band = 0; band < 7; ++band) {
+        pillar += Lathe({{0.55f, 0}, {0.55f, 1.2f}}, 10)
+                      .At(0, 0.7f + 1.2f * static_cast<float>(band), 0)
                       .Painted(band % 2 ? kWhite : kRed);
     }
     const Shape flag = Cylinder(0.05f, 2.4f, 5).Painted(kWhite) + Upright(Chequers(4, 3, 0.42f)).At(0.88f, 1.75f, 0);

@@ -20,11 +20,13 @@ const BaySize kBays[] = {{"Wide", {4.6f, 18}}, {"Medium", {3.9f, 16}}, {"Tight",
 
 Shape Paving() {
     const Shape slab = Block({5.6f, kPlatformHeight, 21}).Without({0, 1, 0}).Painted(0xbdb8ad).At(2.8f, 0, 0);
-    const Shape row = Ground({1.3f, 1.5f}).Repeated(14, {0, 0, 1.5f}).At(1.05f, 0, -9.75f);
     Shape flags;
-    for (int i = 0; i < 4; ++i) flags += row.At(1.3f * static_cast<float>(i), 0, 0);
-    flags =
-        flags.Edited([](Vertex& vertex) { vertex.color = Shaded(Rgb(0xe6dccb), 1 + 0.04f * Noise(vertex.position)); });
+    for (int x = 0; x < 4; ++x) {
+        for (int z = 0; z < 14; ++z) {
+            const Vec3 place = Vec3(1.05f, 0, -9.75f) + Vec3(x, 0, z) * Vec3(1.3f, 0, 1.5f);
+            flags += Ground({1.3f, 1.5f}).At(place).Painted((x + z) % 2 ? 0xd9c9ae : 0xcdbb9e);
+        }
+    }
     return slab + (flags + Ground({0.4f, 21}).At(0.2f, 0, 0).Painted(kAmber)).At(0, kPlatformHeight, 0);
 }
 
