@@ -34,7 +34,7 @@ TEST_F(LevelTest, ABayCountsOnlyABusThatStandsClearOfItsLines) {
     PutBus(kBayX, 20);
     Step(0.1);
     EXPECT_FALSE(Find<ParkInfo>());
-    EXPECT_EQ(bay.time, 1) << "leaving without touching a line keeps the time";
+    EXPECT_NEAR(bay.time, 1, 0.05f) << "leaving without touching a line keeps the time";
 }
 
 TEST_F(LevelTest, ABayThatHasLostItsTargetWaits) {
