@@ -70,11 +70,12 @@ Model Finish() {
         .Add("Arch", ShadowPatch(1.8f).At(kPillarX, 0.03f, 0).Mirrored(), "Shadow");
 }
 
-/// Level, pointing along +Z.
+/// Points along +Z. It is round, so that no view sees it edge on.
 Model Arrow() {
-    const Outline outline = {{0, 1.25f},       {1, 0.1f},      {0.42f, 0.1f}, {0.42f, -0.95f},
-                             {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
-    return Extrude(outline, 0.34f, 0.06f).Turned(90, 0).Painted(0xe07b00).Capped(0xffd83a, 60).Glowing(0.75f);
+    const Shape shaft = Cylinder(0.34f, 1.2f, 8).At(0, -1.2f, 0).Graded(0xff8a00, 0xffc21f);
+    const Shape head = Lathe({{0.85f, 0}, {0, 1.4f}}, 8).Graded(0xffc21f, 0xfff06a);
+    const Shape collar = Lathe({{0, 0}, {0.85f, 0}}, 8).Painted(0xe06a00);
+    return (shaft + head + collar).Flat().Turned(90, 0).Glowing(0.6f);
 }
 
 /// A bus's open door, seen from +X: a dark opening with a lit step.

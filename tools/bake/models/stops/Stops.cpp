@@ -104,6 +104,7 @@ Model Bay(Vec2 size) {
     return Model()
         .Add("Paint", Ground(size).Painted(0x2fae5a).Glowing(0.5f).At(0, 0.025f, 0), "Marking")
         .Add("Paint", BayLines(size).Glowing().At(0, 0.05f, 0), "Marking")
+        .Add("Paint", Panel({2.7f, 5}).Turned(0, 180).Turned(90, 0).At(0, 0.05f, -2.6f), "Stops/Words")
         .Add("Glow", fence + beam, "Stops/Glow");
 }
 
