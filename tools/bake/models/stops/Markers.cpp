@@ -70,12 +70,13 @@ Model Finish() {
         .Add("Arch", ShadowPatch(1.8f).At(kPillarX, 0.03f, 0).Mirrored(), "Shadow");
 }
 
-/// Points along +Z. It is round, so that no view sees it edge on.
+/// Points along +Z. It is a level arrow crossed with an upright one, so that no view sees it edge on.
 Model Arrow() {
-    const Shape shaft = Cylinder(0.34f, 1.2f, 8).At(0, -1.2f, 0).Graded(0xff8a00, 0xffc21f);
-    const Shape head = Lathe({{0.85f, 0}, {0, 1.4f}}, 8).Graded(0xffc21f, 0xfff06a);
-    const Shape collar = Lathe({{0, 0}, {0.85f, 0}}, 8).Painted(0xe06a00);
-    return (shaft + head + collar).Flat().Turned(90, 0).Glowing(0.6f);
+    const Outline outline = {{0, 1.25f}, {1, 0.1f}, {0.42f, 0.1f}, {0.42f, -0.95f}, {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
+    const Shape blade = Extrude(outline, 0.2f, 0.05f).Edited([](Vertex& vertex) {
+        vertex.color = Rgb(std::abs(vertex.normal.z) > 0.9f ? 0xffd83a : 0xf59a0b);
+    });
+    return (blade + blade.Scaled({0.8f, 0.98f, 0.5f}).Turned(0, 90)).Turned(90, 0).Glowing(0.85f);
 }
 
 /// A bus's open door, seen from +X: a dark opening with a lit step.
