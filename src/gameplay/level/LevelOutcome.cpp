@@ -84,7 +84,7 @@ void CarParkGameRule::PayOut(int stars) {
     LevelData& data = *nowLevelData();
     const int newStars = std::max(stars - data.nowStars, 0);
     if (newStars > 0) data.nowStars = stars;
-    if (!Main::Sington().IsLastLevel()) Main::Sington().SetNextLevelUnlock();
+    Main::Sington().SetNextLevelUnlock();
 
     const int starBonus = data.money * newStars;
     const int goodsBonus = nowGoods * kCoinsPerPassenger;
