@@ -11,7 +11,8 @@ struct Bumper : Component, CollisionListener {
     std::vector<std::string> hits;
 
     void OnCollisionEnter(const Collision& collision) override {
-        hits.push_back(fmt::format("{} at {:.0f} m/s", collision.other->object().Path(), glm::length(collision.relativeVelocity)));
+        hits.push_back(
+            fmt::format("{} at {:.0f} m/s", collision.other->object().Path(), glm::length(collision.relativeVelocity)));
     }
 };
 

@@ -25,7 +25,9 @@ TEST_F(GuideTest, TheArrowLeadsFromPointToPointAndThenGoes) {
         float yaw, pitch, roll;
         bool shown;
     };
-    for (const Case& c : {Case{{0, 0, 0}, 0, 15, 0, true}, {{0, 0, -90}, 0, 15, 0, false}, {{0, 0, 42}, 0, 15, 0, false},
+    for (const Case& c : {Case{{0, 0, 0}, 0, 15, 0, true},
+                          {{0, 0, -90}, 0, 15, 0, false},
+                          {{0, 0, 42}, 0, 15, 0, false},
                           {{0, 0, 50}, 90, 0, 20, true}}) {
         bus.transform().SetPosition(c.bus);
         Step(0.1);
@@ -88,12 +90,14 @@ protected:
     /// Where the object's marker is on the screen, in pixels from the middle of the map.
     Vec2 Shown(const Object& object) {
         StepFrames(3);
-        return object.Require<MiniMapPoint>().inMiniMapUI->transform().Position() - The<MiniMap>().center->transform().Position();
+        return object.Require<MiniMapPoint>().inMiniMapUI->transform().Position() -
+               The<MiniMap>().center->transform().Position();
     }
 };
 
 TEST_F(MiniMapTest, ThePlayerStaysInTheMiddleHeadingUpAndFarMarkersStayOnTheRim) {
-    const Object& player = Spawn(R"({"position": [300, 0, 40], "angles": [0, 90, 0], "MiniMapPoint": {"type": "Player", "alwaysShow": false}})");
+    const Object& player = Spawn(
+        R"({"position": [300, 0, 40], "angles": [0, 90, 0], "MiniMapPoint": {"type": "Player", "alwaysShow": false}})");
     const Object& ahead = Spawn(R"({"position": [340, 0, 40], "MiniMapPoint": {}})");
     const Object& farRight = Spawn(R"({"position": [300, 0, -900], "MiniMapPoint": {}})");
     const float scale = The<MiniMap>().scale;

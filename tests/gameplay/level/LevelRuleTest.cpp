@@ -1,7 +1,7 @@
 #include "LevelTest.h"
+#include "core/flow/Loading.h"
 #include "gameplay/level/LevelTriggers.h"
 #include "platform/audio/AudioSource.h"
-#include "core/flow/Loading.h"
 #include "platform/store/Preferences.h"
 #include "ui/dialogs/Tip.h"
 
@@ -38,7 +38,8 @@ TEST_F(LevelTest, AWinPaysForNewStarsAndPassengers) {
         float overBest;  // seconds left beyond the higher threshold
         int aboard, bestBefore, best, newStars;
     };
-    for (const Case c : {Case{1, 3, 1, 3, 2}, {0, 3, 0, 2, 2}, {1, 2, 3, 3, 0}, {-999, 2, 0, 0, 0}, {-999, 3, 0, 1, 1}}) {
+    for (const Case c :
+         {Case{1, 3, 1, 3, 2}, {0, 3, 0, 2, 2}, {1, 2, 3, 3, 0}, {-999, 2, 0, 0, 0}, {-999, 3, 0, 1, 1}}) {
         Play();
         LevelData& data = *rule().nowLevelData();
         data.nowStars = c.bestBefore;
@@ -124,7 +125,9 @@ TEST_F(LevelTest, NeitherACrashNorThePauseButtonSpoilsAWin) {
 TEST_F(LevelTest, PauseStopsTheClockAndTheEngine) {
     Play();
     Do("drive", 3);
-    const auto engineIsHeard = [] { return bus().engineSound->IsPlaying() && !bus().engineSound->mute && bus().engineSound->volume > 0; };
+    const auto engineIsHeard = [] {
+        return bus().engineSound->IsPlaying() && !bus().engineSound->mute && bus().engineSound->volume > 0;
+    };
     ASSERT_TRUE(engineIsHeard());
 
     Do("tap", "CarParkGameRule.ShowPause");
@@ -155,6 +158,16 @@ TEST_F(LevelTest, TheChosenControlPanelShowsAndAnUnknownChoiceIsTheFirst) {
     }
 }
 
+TEST_F(LevelTest, ControlsChosenInThePausePanelTakeOverOnResuming) {
+    Play();
+    Do("tap", "CarParkGameRule.ShowPause");
+    Step(0.5);
+    Do("tap", "CtrlChoose.Choose2");
+    Do("tap", "CarParkGameRule.HidePause");
+    EXPECT_TRUE(ui().ctrls[1]->IsActive());
+    EXPECT_FALSE(ui().ctrls[0]->IsActive());
+}
+
 TEST_F(LevelTest, TheCameraButtonCycles) {
     Play();
     for (const char* next : {"Camera3", "Camera4", "Camera1"}) {
@@ -167,7 +180,9 @@ TEST_F(LevelTest, CargoThatFallsOutIsTakenOff) {
     Play();
     Spawn(R"({"position": [50, 5, 0], "GoodTriger": {}, "BoxCollider": {"isTrigger": true, "size": 6}})");
     const auto load = [&](float x) -> Object& {
-        return Spawn(fmt::format(R"({{"name": "good", "position": [{}, 5, 0], "BoxCollider": {{}}, "RigidBody": {{"useGravity": false}}}})", x));
+        return Spawn(fmt::format(
+            R"({{"name": "good", "position": [{}, 5, 0], "BoxCollider": {{}}, "RigidBody": {{"useGravity": false}}}})",
+            x));
     };
     Object& first = load(49);
     load(51);
@@ -181,7 +196,8 @@ TEST_F(LevelTest, CargoThatFallsOutIsTakenOff) {
 TEST_F(LevelTest, ATipTriggerFiresOnceAndOnlyOnTheFirstLevel) {
     for (const int level : {2, 1}) {
         Play(level);
-        const Ref<Object> trigger = Spawn(R"({"TipTrigrt": {"tip": "Tip3"}, "BoxCollider": {"isTrigger": true, "size": 9}})");
+        const Ref<Object> trigger =
+            Spawn(R"({"TipTrigrt": {"tip": "Tip3"}, "BoxCollider": {"isTrigger": true, "size": 9}})");
         Step(0.2);
         EXPECT_EQ(FindAll<Tip>().size(), level == 1 ? 1u : 0u);
         EXPECT_EQ(!trigger, level == 1);

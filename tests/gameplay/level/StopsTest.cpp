@@ -58,7 +58,9 @@ TEST_F(LevelTest, BoardingHoldsTheClockAndTheButtonsForFourSeconds) {
     EXPECT_EQ(camera(), "Camera2");
     EXPECT_EQ(passenger.people->CurrentState(), "WalkSad");
     Step(0.4);
-    EXPECT_LT(glm::distance(passenger.transform().Position(), bus().object().Child("ParkCube/Door")->transform().Position()), 0.1f);
+    EXPECT_LT(
+        glm::distance(passenger.transform().Position(), bus().object().Child("ParkCube/Door")->transform().Position()),
+        0.1f);
     EXPECT_EQ(rule().time, left);
     EXPECT_FALSE(bus().canControl);
 

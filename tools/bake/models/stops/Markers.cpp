@@ -72,7 +72,8 @@ Model Finish() {
 
 /// Points along +Z. It is a level arrow crossed with an upright one, so that no view sees it edge on.
 Model Arrow() {
-    const Outline outline = {{0, 1.25f}, {1, 0.1f}, {0.42f, 0.1f}, {0.42f, -0.95f}, {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
+    const Outline outline = {{0, 1.25f},       {1, 0.1f},      {0.42f, 0.1f}, {0.42f, -0.95f},
+                             {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
     const Shape blade = Extrude(outline, 0.2f, 0.05f).Edited([](Vertex& vertex) {
         vertex.color = Rgb(std::abs(vertex.normal.z) > 0.9f ? 0xffd83a : 0xf59a0b);
     });
