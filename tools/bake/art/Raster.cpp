@@ -17,6 +17,15 @@ Pixel Unpremultiplied(uint32_t argb) {
     return {channel(16), channel(8), channel(0), uint8_t(alpha)};
 }
 
+/// Cairo packs a picture a third tighter than stb does, but would lose the colour of clear pixels.
+bool WriteOpaquePng(const Raster& raster, const Path& file) {
+    std::vector<uint32_t> packed;
+    for (const Pixel& pixel : raster.pixels) packed.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<uint8_t*>(packed.data()), CAIRO_FORMAT_RGB24, raster.width, raster.height, raster.width * 4));
+    return cairo_surface_write_to_png(surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
 [[noreturn]] void Fail(GError* error) {
     const Owned<GError, g_error_free> owned(error);
     throw std::runtime_error(error->message);
@@ -59,7 +68,9 @@ Raster RenderSvg(const std::string& svg, float scale, const Path& origin) {
 }
 
 void Raster::Write(const Path& file) const {
+    const bool opaque = std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
     const bool written = file.extension() == ".jpg" ? stbi_write_jpg(file.c_str(), width, height, 4, pixels.data(), 92)
+                         : opaque                   ? WriteOpaquePng(*this, file)
                                                     : stbi_write_png(file.c_str(), width, height, 4, pixels.data(), 0);
     if (!written) throw std::runtime_error("cannot write");
 }

@@ -71,6 +71,11 @@ Json CrashZone(Vec3 center, Vec3 size, float yaw = 0) {
                  center, yaw);
 }
 
+/// Keeps the chase camera out of a building.
+Json CameraStop(Vec3 center, Vec3 size) {
+    return Posed({{"name", "CameraStop"}, {"layer", "Wall"}, {"BoxCollider", {{"size", ToJson(size)}}}}, center);
+}
+
 Json CrashZones(const TileDesign& tile) {
     Json zones;
     for (const Route& barrier : tile.Barriers()) {
@@ -114,7 +119,7 @@ Json Budget(Difficulty difficulty) {
 Json TileTemplate(const TileDesign& tile) {
     const std::string model = "Tiles/" + tile.name;
     Json json{{"Map", Budget(tile.difficulty)},
-              {"MeshRenderer", {{"mesh", model + "#Road"}}},
+              {"MeshRenderer", {{"mesh", model + "#Road"}, {"farDistance", 110}}},
               {"MeshCollider", {{"mesh", model + "#Solid"}}},
               {"MiniMapKuai", {{"mapSprite", model}, {"size", {2 * kHalfTile, 2 * kHalfTile}}}},
               {"DrivingLine", DrivingLine(tile.lane)}};
@@ -127,6 +132,7 @@ Json TileTemplate(const TileDesign& tile) {
     children.push_back(TrafficLane(tile.role == TileRole::End ? "TrafficSource" : "TrafficLane", tile.oncoming));
     for (const Placement& object : tile.furnish(tile).objects)
         children.push_back(Nested(object.name, object.position, object.yaw));
+    if (tile.role != TileRole::Road) children.push_back(CameraStop({0, 10, kPortalZ - 8}, {60, 10, 17}));
     AddMarkers(children, tile);
     // A left turn is the same tile, entered from its other end.
     if (tile.Turns()) {
@@ -171,6 +177,10 @@ Json PropTemplate(const Prop& prop) {
     if (!prop.base.empty()) json["template"] = prop.base;
     json["MeshRenderer"] = mesh;
     json["MeshRenderer"].update({{"isStatic", true}, {"farDistance", 40}, {"maxDistance", kPropReach}});
+    if (prop.kind == "House") {
+        const Vec3 low = prop.far.Min(), high = prop.far.Max();
+        json["children"].push_back(CameraStop((low + high) / 2.0f, high - low));
+    }
     if (prop.trunk > 0) json["BoxCollider"] = {{"center", {0, 1.5, 0}}, {"size", ToJson({prop.trunk, 3, prop.trunk})}};
     return json;
 }

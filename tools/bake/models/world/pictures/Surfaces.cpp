@@ -8,7 +8,7 @@ namespace {
 /// A unit square that repeats without a seam.
 class Swatch : public Drawing {
 public:
-    Swatch(Hex color, float pixels = 256) : Drawing(Vec2(pixels)) {
+    Swatch(const Ink& color, float pixels = 256) : Drawing(Vec2(pixels)) {
         repeats = true;
         View({{0, 0}, {1, 1}}, {{0, 0}, Vec2(pixels)});
         Box({{-1, -1}, {2, 2}}, color);
@@ -70,9 +70,9 @@ std::string Pavement(Region region) {
 }
 
 std::string Land(Region region) {
-    Swatch swatch(For<Hex>(region, 0x7cc64e, 0xf7c986, 0xfbfdff, 0x6f6c88));
+    Swatch swatch(Shaded(Rgb(GroundColor(region)), region == Region::Harbour ? 0.78f : 1));
     if (region == Region::Harbour) {
-        swatch.Pave(8, 8, 0x9c98ae, 0.005f);
+        swatch.Pave(8, 8, GroundColor(region), 0.005f);
         return swatch.Svg();
     }
     const Hex dark = For<Hex>(region, 0x3f9a3c, 0xd48d4a, 0xb4ccee, 0),
@@ -90,29 +90,43 @@ std::string Land(Region region) {
 }
 
 std::string Cliff(Region region) {
-    Swatch swatch(For<Hex>(region, 0x7d7568, 0xc9653a, 0x6d788c, 0x4c4860));
+    Swatch swatch(For<Hex>(region, 0x7d7568, 0xc9653a, 0x8f9cb4, 0x4c4860));
     if (region == Region::Town || region == Region::Harbour) {
         swatch.Pave(10, 22, region == Region::Town ? 0xaaa08e : 0x7f7890, 0.005f, true);
         return swatch.Svg();
     }
-    const auto bands = region == Region::Desert ? std::array<Hex, 4>{0xb4502e, 0xe08a4a, 0xf0b070, 0xd4733e}
-                                                : std::array<Hex, 4>{0x5d6778, 0x7f8aa0, 0x8e99ae, 0x667186};
+    if (region == Region::Snow) {
+        swatch.Speckle(50, 0.12f, Ink(0x4c5566, 0.1f));
+        swatch.Speckle(50, 0.1f, Ink(0xf2f7ff, 0.12f));
+        return swatch.Svg();
+    }
+    constexpr Hex kBands[]{0xb4502e, 0xe08a4a, 0xf0b070, 0xd4733e};
     for (float y = 0.03f; y < 0.97f; y += swatch.dice.Between(0.05f, 0.11f)) {
-        const Ink ink(swatch.dice.Pick(bands), 0.85f);
+        const Ink ink(swatch.dice.Pick(kBands), 0.85f);
         swatch.Box({{-1, y}, {2, y + swatch.dice.Between(0.015f, 0.06f)}}, ink);
     }
-    swatch.Ripple(36, 0.09f, 0.008f, region == Region::Snow ? Ink(0xf2f7ff, 0.8f) : Ink(0x7a3018, 0.2f));
+    swatch.Ripple(36, 0.09f, 0.008f, Ink(0x7a3018, 0.2f));
     return swatch.Svg();
 }
 
 std::string Water(Region region) {
-    Swatch swatch(For<Hex>(region, 0x2f9fe0, 0x1fb8b8, 0x3f8fc9, 0x2f4f9a));
-    swatch.Speckle(24, 0.16f, Ink(0x0a3a80, 0.05f));
-    swatch.Ripple(70, 0.06f, 0.008f, Ink(For<Hex>(region, 0xffffff, 0xffffff, 0xffffff, 0xffb98a), 0.4f));
+    const Hex glint = For<Hex>(region, 0xffffff, 0xffffff, 0xffffff, 0xffb98a);
+    Swatch swatch(WaterColor(region));
+    swatch.Speckle(40, 0.14f, Ink(0x0a3a80, 0.06f));
+    swatch.Speckle(60, 0.07f, Ink(glint, 0.06f));
+    swatch.Speckle(90, 0.011f, Ink(glint, 0.4f));
     return swatch.Svg();
 }
 
 }  // namespace
+
+Hex GroundColor(Region region) {
+    return For<Hex>(region, 0x7cc64e, 0xf7c986, 0xfbfdff, 0x9c98ae);
+}
+
+Hex WaterColor(Region region) {
+    return For<Hex>(region, 0x2f9fe0, 0x1fb8b8, 0x3f8fc9, 0x3d56a0);
+}
 
 const std::array<Surface, 5> kSurfaces{
     {{"road", Asphalt}, {"two", Pavement}, {"ground", Land}, {"cliff", Cliff}, {"bottom", Water}}};

@@ -11,6 +11,10 @@ struct Surface {
     std::string (*draw)(Region);
 };
 
+/// What the textures "ground" and "bottom" average out to, for land so far off that it needs no texture.
+Hex GroundColor(Region region);
+Hex WaterColor(Region region);
+
 extern const std::array<Surface, 5> kSurfaces;
 
 }  // namespace bake

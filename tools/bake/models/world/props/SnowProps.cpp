@@ -3,7 +3,7 @@
 namespace bake {
 namespace {
 
-constexpr Hex kSnow = 0xf8fcff, kBlueSnow = 0xc4d8f0, kNeedles = 0x174d40, kFir = 0x2a7558, kGranite = 0x5d6778,
+constexpr Hex kSnow = 0xeef4fc, kBlueSnow = 0xc4d8f0, kNeedles = 0x174d40, kFir = 0x2a7558, kGranite = 0x5d6778,
               kCoal = 0x23262e;
 
 Versions Chalet(Hex timber, Hex shutters) {

@@ -77,11 +77,12 @@ Outline Archway(float halfWidth, float height) {
 
 Furniture Crossing(const TileDesign& tile) {
     Furniture furniture;
-    furniture.paint = Zebra(43.3f) + Stripe({4.4f, 0.4f}, {2.4f, 39.5f}) + Stripe({4.4f, 0.4f}, {-2.4f, 47.1f});
+    furniture.paint = Zebra(kCrossingZ) + Stripe({4.4f, 0.4f}, {2.4f, kCrossingZ - 3.8f}) +
+                      Stripe({4.4f, 0.4f}, {-2.4f, kCrossingZ + 3.8f});
     const Shape globe = Post(0.08f, 1).Painted(kInk).Repeated(2, {0, 2, 0}) +
                         Post(0.08f, 1).Painted(kWhite).At(0, 1, 0) +
                         Sphere(0.32f, 6).Painted(0xffa81f).Glowing().At(0, 3.2f, 0);
-    furniture.detail = globe.At(kHalfRoad + 2, 0, 43.3f).Mirrored();
+    furniture.detail = globe.At(kHalfRoad + 2, 0, kCrossingZ).Mirrored();
     AddWarnings(
         furniture, tile,
         {{{-0.3f, -0.45f}, {0, 0}, {0.3f, -0.45f}}, {{0, 0}, {0, 0.45f}}, {{-0.3f, 0.1f}, {0, 0.25f}, {0.3f, 0.1f}}});
@@ -214,7 +215,7 @@ Furniture TrafficIsland(const TileDesign& tile) {
     return furniture;
 }
 
-Furniture TunnelMouth(const TileDesign& tile) {
+Furniture TunnelMouth(const TileDesign&) {
     const Outline opening = Archway(7.6f, 8.5f);
     Outline rim = Archway(9, 10);
     std::ranges::reverse(rim);
@@ -226,7 +227,7 @@ Furniture TunnelMouth(const TileDesign& tile) {
     Furniture furniture;
     furniture.structure = (inside + Extrude(rim + opening, 1.2f).Painted(0xddd6c8).Mottled(0.03f)).At(0, 0, kPortalZ);
     furniture.solid = Block({8, 4, 1}).At(11.6f, 0, kPortalZ).Mirrored();
-    if (tile.role == TileRole::Start) furniture.paint = Zebra(45.6f);
+
     return furniture;
 }
 

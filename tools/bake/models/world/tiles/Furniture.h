@@ -5,6 +5,8 @@
 // What each kind of tile has besides its road. The chase camera flies 7.5 m up, so nothing spans the road lower than 9.
 namespace bake {
 
+constexpr float kCrossingZ = 43;
+
 Furniture Crossing(const TileDesign& tile);
 Furniture HillSigns(const TileDesign& tile);
 /// Arrow boards round the outside of every bend.

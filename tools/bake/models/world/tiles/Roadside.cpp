@@ -9,7 +9,7 @@ namespace {
 
 /// A low wall whose coping is painted in warning colours. From afar only the side towards the road is drawn.
 Versions CrashBarrier(const Route& line, Region region) {
-    const Hex stone = For<Hex>(region, 0xd9d0bc, 0xd99a5e, 0x7d889c, 0xa8a0b4);
+    const Hex stone = For<Hex>(region, 0xd9d0bc, 0xd99a5e, 0x9a7354, 0xa8a0b4);
     const Hex first = For<Hex>(region, 0xf7f7f2, 0xf5ead2, 0xf7f7f2, 0x2b2d36);
     const Hex second = For<Hex>(region, 0xe23d33, 0xd9452b, 0xe23d33, 0xffc629);
     const Vec2 lip{-0.12f, 0.62f}, top{0.2f, 1.0f};
@@ -74,8 +74,7 @@ void Along(const Route& line, float spacing, float phase, const std::function<vo
 void LineTheRoad(Plots& plots, const TileDesign& tile, Region region, Dice& dice) {
     const auto isFree = [&](Vec3 point) {
         const bool atStop = tile.hasStop && point.x > 0 && std::abs(point.z) < 21;
-        const bool atGate = tile.name == "Narrows" && std::abs(point.z) < 8;
-        return !atStop && !atGate && !(point.z > tile.keptClear.x && point.z < tile.keptClear.y);
+        return !atStop && !(point.z > tile.keptClear.x && point.z < tile.keptClear.y);
     };
     for (const Route& kerb : tile.kerbs) {
         Along(kerb.Shifted(kPavementWidth - 0.3f), 43, 0.3f, [&](const Station& at) {

@@ -40,9 +40,8 @@ Model Roadway(const TileDesign& tile) {
     Model model;
     for (const std::string part : {"Road", "Road.far"}) {
         model.Add(part, surface, "Map/road").Add(part, pavement, "Map/two").Add(part, kerbstones + furniture.structure);
-        model.Add(part, Lines(tile) + furniture.paint, "Marking");
     }
-    model.Add("Road", furniture.detail);
+    model.Add("Road", furniture.detail).Add("Road", Lines(tile) + furniture.paint, "Marking");
 
     Shape solid = surface + pavement + kerbstones + furniture.solid + Terrain(tile, Region::Town).NearRoad();
     for (const Route& barrier : tile.Barriers()) solid += barrier.Sweep({{0, -1}, {0, 3}});

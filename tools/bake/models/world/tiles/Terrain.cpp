@@ -1,5 +1,8 @@
 #include "bake/models/world/tiles/Terrain.h"
 
+#include <utility>
+
+#include "bake/models/world/pictures/Surfaces.h"
 #include "bake/models/world/tiles/Furniture.h"
 
 namespace bake {
@@ -137,7 +140,7 @@ void Terrain::AddTo(Model& model, const std::string& part) const {
         const Vec3 heights{triangle[0].position.y, triangle[1].position.y, triangle[2].position.y};
         if (glm::all(glm::lessThan(heights, Vec3(kWaterLevel)))) continue;
         const bool quay = region_ == Region::Harbour && glm::any(glm::lessThan(heights, Vec3(-1)));
-        const bool steep = triangle[0].normal.y < For(region_, 0.6f, 0.86f, 0.7f, 0.6f);
+        const bool steep = triangle[0].normal.y < For(region_, 0.6f, 0.86f, 0.66f, 0.6f);
         (steep || quay ? cliffs : ground).triangles.push_back(triangle);
     }
     if (tile_ && tile_->islandRadius > 0)
@@ -159,11 +162,18 @@ void Terrain::AddTo(Model& model, const std::string& part) const {
     const auto strata = [](Vec3 point, Vec3 facing) {
         return Vec2(std::abs(facing.x) > std::abs(facing.z) ? point.z : point.x, -point.y) / 22.0f;
     };
-    model.Add(part, ground.Smooth(For(region_, 14, 14, 9, 14)).Edited(tint).Mapped([](Vec3 point, Vec3) {
-        return OnGround(point) / 26.0f;
-    }),
-              "Map/ground");
-    model.Add(part, cliffs.Mottled(0.05f).Mapped(strata), "Map/cliff").Add(part, water.Tiled(26), "Map/bottom");
+    ground = ground.Smooth(For(region_, 14, 14, 22, 14)).Edited(tint);
+    if (tile_) {
+        model.Add(part, ground.Mapped([](Vec3 point, Vec3) { return OnGround(point) / 26.0f; }), "Map/ground");
+        model.Add(part, water.Tiled(26), "Map/bottom");
+    } else {
+        // Open country shares its one draw call with what stands on it.
+        model.Add(part,
+                  ground.Edited([&](Vertex& vertex) { vertex.color = vertex.color * Rgb(GroundColor(region_)); }));
+        model.Add(part, water.Painted(WaterColor(region_)).Glowing());
+        if (!ponds_.empty()) model.Add(part, std::exchange(cliffs, {}).Painted(0x7f7890));
+    }
+    model.Add(part, cliffs.Mottled(0.05f).Mapped(strata), "Map/cliff");
 }
 
 }  // namespace bake

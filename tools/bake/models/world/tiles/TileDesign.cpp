@@ -60,6 +60,12 @@ TileDesign WithStop(TileDesign tile) {
     return tile;
 }
 
+TileDesign Street(std::string name, std::vector<Pond> ponds = {}) {
+    TileDesign tile = Plain(std::move(name), Easy, Level(), Crossing, std::move(ponds));
+    tile.centreLines = {{0, kHalfTile + kCrossingZ - 4}, {kHalfTile + kCrossingZ + 4, 130}};
+    return WithStop(tile);
+}
+
 TileDesign Squeezed(TileDesign tile, float lane, float oncoming) {
     tile.lane = Diverted(kLane, lane);
     tile.oncoming = Diverted(-kLane, oncoming).Reversed();
@@ -67,9 +73,8 @@ TileDesign Squeezed(TileDesign tile, float lane, float oncoming) {
     return tile;
 }
 
-TileDesign Bridge() {
-    TileDesign tile = Plain("Bridge", Easy, Level(), ArchBridge, {{{0, 0}, {50, 19}}});
-    tile.keptClear = {-32, 32};
+TileDesign ClearFor(float halfLength, TileDesign tile) {
+    tile.keptClear = {-halfLength, halfLength};
     return tile;
 }
 
@@ -104,8 +109,8 @@ const std::vector<TileDesign>& TileDesigns() {
     static const std::vector<TileDesign> designs{
         Terminus("Start", TileRole::Start),
         Terminus("End", TileRole::End),
-        WithStop(Plain("Avenue", Easy, Level(), Crossing)),
-        WithStop(Plain("Shore", Easy, Level(), Crossing, {{{-35, 0}, {14, 49}}})),
+        Street("Avenue"),
+        Street("Shore", {{{-35, 0}, {14, 49}}}),
         WithStop(Plain("Summit", Easy, Hump(2.8f, 50), HillSigns)),
         Plain("Bend", Easy, Turn(52), Chevrons),
         Plain("Cove", Medium, Turn(40), Chevrons, {{{-35, 18}, {14, 31}}, {{0, 35}, {49, 14}}}),
@@ -113,8 +118,8 @@ const std::vector<TileDesign>& TileDesigns() {
         Plain("Hill", Medium, Hump(4.6f, 10), HillSigns),
         Plain("Chicane", Medium, Bulge(0, 42, 38, 38), Chevrons, {{{-28, 0}, {20, 20}}}),
         Plain("Causeway", Easy, Level(), Gantry, {{{-35, 0}, {14, 49}}, {{35, 0}, {14, 49}}}),
-        Bridge(),
-        Squeezed(Plain("Narrows", Hard, Level(), Gatehouse), 1.7f, -2.3f),
+        ClearFor(32, Plain("Bridge", Easy, Level(), ArchBridge, {{{0, 0}, {50, 19}}})),
+        ClearFor(8, Squeezed(Plain("Narrows", Hard, Level(), Gatehouse), 1.7f, -2.3f)),
         Squeezed(Plain("Works", Hard, Level(), RoadWorks), -0.3f, -3.7f),
         Roundabout(),
     };
