@@ -17,6 +17,9 @@ void Dressing::Describe(Description<Dressing>& d) {
 
 void Dressing::OnFirstFrame() {
     Instantiate(layout, &object()).Require<SkinGroup>().Creart(SceneChanger::index());
+    // The tile listed its renderers before these existed.
+    if (Map* tile = object().GetInParents<Map>())
+        std::ranges::copy(object().GetAllInChildren<Renderer>(), std::back_inserter(tile->list));
 }
 
 void Surroundings::Describe(Description<Surroundings>& d) {

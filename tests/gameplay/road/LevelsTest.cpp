@@ -52,6 +52,7 @@ TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePo
         const RoadMapCreator& saved = The<RoadMapCreator>();
         EXPECT_EQ(FindAll<Map>().size(), saved.mapsName.size() + 2);
         EXPECT_EQ(rule().totalGood, std::ranges::count(saved.stopsActive, true));
+        for (const AICar* car : FindAll<AICar>()) EXPECT_TRUE(car->point) << "a stray " << car->object().Path();
         Vec3 last = rule().userCar->transform().Position();
         for (const GuidePoints* point : The<GuidePointManeger>().guidePointList) {
             const Vec3 here = point->transform().Position();

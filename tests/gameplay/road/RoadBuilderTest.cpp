@@ -122,6 +122,8 @@ TEST_F(RoadBuilderTest, ATileShowsOnlyTheChosenMapsDressing) {
         EXPECT_EQ(dressing.IsActive(), skin == 2);
         EXPECT_EQ(dressing.Children().empty(), skin != 2);
     }
+    tile.Require<Map>().SetDisVisibal();
+    EXPECT_TRUE(std::ranges::none_of(tile.GetAllInChildren<Renderer>(), &Renderer::IsEnabled));
 }
 
 TEST_F(RoadBuilderTest, VariantsOfStopsAndProps) {

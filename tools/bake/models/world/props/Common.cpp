@@ -54,7 +54,7 @@ Versions Conifer(float height, Hex dark, Hex light, Hex tips) {
 Versions Rocks(float size, Hex dark, Hex light, uint32_t seed) {
     const Shape large = Lump(Vec3(1, 0.62f, 0.85f) * size, seed).Graded(dark, light);
     return {large + Lump(Vec3(0.5f, 0.33f, 0.5f) * size, seed + 1).Graded(dark, light).At(size * 0.5f, 0, size * 0.25f),
-            Pyramid(Vec3(0.85f, 0.62f, 0.75f) * size).Graded(dark, light)};
+            Lathe({{0.55f, -0.1f}, {0.34f, 0.45f}, {0, 0.6f}}, 3).Flat().Scaled(size).Graded(dark, light)};
 }
 
 Versions StreetLamp(Hex color) {

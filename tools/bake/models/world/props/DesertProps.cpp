@@ -64,7 +64,7 @@ Versions Adobe(Hex wall, Hex door) {
 }
 
 /// A timber store with a tall false front and a porch.
-Versions Saloon(Hex wall) {
+Versions Storefront(Hex wall) {
     Versions store;
     store.Walls({9, 4.6f, 8}, wall, {.floors = 1, .columns = 2, .size = {1.8f, 1.4f}, .glass = 0x3a3040}, {0, 0, -1});
     store.Add(Extrude({{-4.7f, 4.6f},
@@ -130,8 +130,8 @@ void AddDesertProps(PropSet set) {
     set.Add("Verge", "Stones", Rocks(1.9f, kRust, kOchre, 2), 1.8f, 1.2f);
     set.Add("House", "Adobe", Adobe(0xf0c08a, 0x1fa6a0), 9);
     set.Add("House", "WhiteAdobe", Adobe(0xfaecd4, 0x2f6fb5), 9);
-    set.Add("House", "Saloon", Saloon(0xb9553c), 8);
-    set.Add("House", "Store", Saloon(0x5f9c95), 8);
+    set.Add("House", "Tavern", Storefront(0xb9553c), 8);
+    set.Add("House", "Store", Storefront(0x5f9c95), 8);
     set.Add("House", "FillingStation", FillingStation(), 8);
     set.Add("Tower", "WaterTower", WaterTower());
     set.Add("Tower", "Butte", Hoodoo(22, 6.5f, 1));

@@ -1,8 +1,12 @@
 #include "bake/models/world/props/Props.h"
 
+#include <stdexcept>
+
 namespace bake {
 
 Prop& PropSet::Add(const std::string& kind, const std::string& name, const Versions& model, float shadow, float trunk) {
+    if (std::ranges::any_of(props_, [&](const Prop& prop) { return prop.region == region_ && prop.name == name; }))
+        throw std::invalid_argument(NameOf(region_) + " has two props named " + name);
     if (kind == "Tree") Add("Wood", name + "OnSlope", model);
     return props_.emplace_back(Prop{model, region_, kind, name, shadow, trunk, {}});
 }
