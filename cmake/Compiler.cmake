@@ -11,6 +11,8 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:
 if(NEXTSTOP_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer-defaults OBJECT cmake/SanitizerDefaults.cpp)
+    link_libraries(sanitizer-defaults $<TARGET_OBJECTS:sanitizer-defaults>)
 else()
     add_compile_options(-O2)
 endif()

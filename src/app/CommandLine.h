@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/app/Options.h"
+#include "platform/resources/Content.h"
 
 namespace nextstop {
 
@@ -14,6 +15,14 @@ inline void AddRunOptions(CLI::App& cli, Options& options, std::string& firstSce
         ->allow_extra_args(false);
     cli.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
     cli.add_option("--scene", firstScene, "Start at this scene")->type_name("NAME");
+
+    const auto editSources = [&options] {
+        options.editedContent = Content::Folder().parent_path().parent_path() / "content";
+        if (!std::filesystem::is_directory(*options.editedContent / "templates")) {
+            throw CLI::ValidationError("--editor", "it needs the project's content/ folder beside build/");
+        }
+    };
+    cli.add_flag_callback("--editor", editSources, "Open the inspector over the game; F1 hides it");
 
     const auto readSize = [&options](const std::string& text) {
         constexpr int kSmallest = 64, kLargest = 8192;

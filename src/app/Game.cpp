@@ -2,6 +2,7 @@
 
 #include "core/Components.h"
 #include "devtools/Components.h"
+#include "devtools/inspector/Inspector.h"
 #include "gameplay/Components.h"
 #include "platform/Components.h"
 #include "platform/scene/Scenes.h"
@@ -23,6 +24,7 @@ Game::Game(Options options) : Application(std::move(options)) {
     RegisterShellComponents(types);
     RegisterDevtoolsComponents(types);
     StartPlatformServices();
+    if (IsInEditor()) Inspector::Open();
 }
 
 void Game::Start(const std::string& scene) {

@@ -1,6 +1,7 @@
 #include "devtools/Components.h"
 
 #include "devtools/scenes/SceneLoading.h"
+#include "devtools/inspector/Inspector.h"
 
 namespace nextstop {
 
@@ -8,6 +9,8 @@ void RegisterDevtoolsComponents(TypeRegistry& types) {
     // scenes
     types.Add<SceneLoading>();
     types.Add<SceneLoadingList>();
+    // inspector
+    types.Add<Inspector>();
 }
 
 }  // namespace nextstop

@@ -62,4 +62,11 @@ float RecordPosition::GetAngle(Vec3 p1, Vec3 p2) {
     return glm::radians(p1.x > p2.x && angle < 0 ? angle + 360 : angle);
 }
 
+void RecordPosition::DrawMarkers(Markers& markers) const {
+    if (mesh) markers.Outline(*mesh, transform().Matrix(), color);
+    if (!mission || !mission->nowTarget) return;
+    const Vec3 above = kUp * 3.0f;
+    markers.Line(transform().Position() + above, mission->nowTarget->transform().Position() + above, color);
+}
+
 }  // namespace nextstop

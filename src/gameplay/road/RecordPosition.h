@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/guide/MissionHandle.h"
+#include "platform/gui/Markers.h"
 #include "platform/physics/Listeners.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Layers.h"
@@ -8,7 +9,7 @@
 namespace nextstop {
 
 /// A checkpoint: it remembers its place and which way it was passed, so that a vehicle can be put back there.
-class RecordPosition : public Component, public TriggerListener {
+class RecordPosition : public Component, public TriggerListener, public MarkerSource {
 public:
     static void Describe(Description<RecordPosition>& d);
     /// The bearing on the ground from `p2` to `p1`, in radians from +X towards +Z.
@@ -33,6 +34,7 @@ public:
     bool CheckAngle();
 
     void OnTriggerEnter(Collider& other) override;
+    void DrawMarkers(Markers& markers) const override;
 };
 
 }  // namespace nextstop

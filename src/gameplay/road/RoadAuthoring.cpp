@@ -118,7 +118,8 @@ void RoadMapCreator::SaveLevel(const std::string& file) {
                               {"BestTime", BestTime},
                               {"endParklist", Saved(endParklist)}};
     std::ofstream out(file);
-    out << ToJson(Value::Table{{"template", "Level/Base"}, {"RoadMapCreator", layout}}, 2) << std::endl;
+    out << ToJson(Value::Table{{"template", "Level/Base"}, {"RoadMapCreator", layout}}, JsonLayout::Readable)
+        << std::endl;
     if (!out) throw std::runtime_error("cannot write the level to " + file);
 }
 

@@ -69,6 +69,10 @@ bool& Pai::show() {
     return State<Slot>().show;
 }
 
+void Pai::DrawMarkers(Markers& markers) const {
+    if (show()) markers.Sphere(transform().Position(), 5, {1, 0, 0, 1});
+}
+
 void Pai::OnFirstFrame() {
     mat = object().Require<MeshRenderer>().OwnMaterial();
     Tint(*this, mat, kWhite * 0.5f, 0.8f).Eased(Ease::InOutSine).Loops(kLoopForever, LoopType::Yoyo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/Markers.h"
 #include "platform/render/Material.h"
 #include "platform/render/effects/Flare.h"
 #include "platform/render/effects/LightProjector.h"
@@ -50,7 +51,7 @@ public:
 };
 
 /// A sign that dims and brightens.
-class Pai : public Component {
+class Pai : public Component, public MarkerSource {
 public:
     static void Describe(Description<Pai>& d);
     /// Whether an authoring view should mark such signs.
@@ -59,6 +60,7 @@ public:
     std::shared_ptr<Material> mat;
 
     void OnFirstFrame() override;
+    void DrawMarkers(Markers& markers) const override;
 };
 
 }  // namespace nextstop

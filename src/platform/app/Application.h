@@ -25,6 +25,7 @@ public:
     static bool Exists();
 
     const Options& GetOptions() const { return options_; }
+    bool IsInEditor() const { return options_.editedContent.has_value(); }
 
     /// Runs one frame, `seconds` of real time after the one before.
     void RunFrame(double seconds, bool draw);

@@ -15,6 +15,8 @@ struct Options {
     std::filesystem::path dataDir;
     /// Searched for content in this order, before the game's own baked folder.
     std::vector<std::filesystem::path> extraContent;
+    /// The content folder that the authoring editor saves to, searched first of all. None for a player.
+    std::optional<std::filesystem::path> editedContent;
     /// "KEY=VALUE" pairs that hold over `settings.json`.
     std::vector<std::string> settings;
     uint64_t seed = 1;

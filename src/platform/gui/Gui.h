@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/canvas/paint/DrawList.h"
@@ -44,6 +45,26 @@ public:
     void Thumbnail(const std::shared_ptr<Texture>& texture, Vec2 size, Color tint = kWhite);
     /// Puts the next control beside the last one.
     void SameLine();
+
+    /// Behind every box.
+    void Line(Vec2 from, Vec2 to, Color color);
+
+    // For editors, inside a box.
+
+    /// Smaller type and tighter spacing.
+    void Compact(const Body& body);
+    /// Tells the controls in `body` from like ones elsewhere.
+    void Scope(int id, const Body& body);
+    /// One line of a tree, alone in its scope; with no `children` it is a leaf. True when the line is clicked.
+    bool Branch(const std::string& text, bool selected, bool dimmed, const Body& children);
+    /// A header that unfolds.
+    void Section(const std::string& title, const Body& body);
+    /// A label with one control beside it, which goes by that label.
+    void Row(const std::string& label, bool editable, const Body& control);
+    // Controls for a row. An entry answers true when Return is pressed.
+    bool Numbers(std::span<float> numbers);
+    bool Choice(const std::vector<std::string>& options, std::string& chosen);
+    bool Entry(std::string& text);
 
 private:
     void Panel(const std::string& name, int flags, const Body& body);

@@ -98,6 +98,26 @@ Json Convert(const Value& value) {
     return json;
 }
 
+std::string OneLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Readable(const Json& json, size_t indent) {
+    constexpr size_t kWidth = 100;
+    if (!json.is_structured()) return json.is_number_float() ? fmt::to_string(json.get<double>()) : OneLine(json);
+
+    std::vector<std::string> parts;
+    for (const auto& part : json.items()) {
+        parts.push_back((json.is_object() ? OneLine(part.key()) + ": " : "") + Readable(part.value(), indent + 2));
+    }
+    std::string inside = fmt::to_string(fmt::join(parts, ", "));
+    if (indent + inside.size() > kWidth) {
+        const std::string newLine = "\n" + std::string(indent, ' ');
+        inside = fmt::format("{0}  {1}{0}", newLine, fmt::join(parts, "," + newLine + "  "));
+    }
+    return json.is_object() ? "{" + inside + "}" : "[" + inside + "]";
+}
+
 }  // namespace
 
 Value ParseJson(std::string_view text) {
@@ -111,8 +131,8 @@ Value ReadJsonFile(const std::filesystem::path& file) {
     return ReadingAt(file.string(), [&] { return ParseJson(text); });
 }
 
-std::string ToJson(const Value& value, int indent) {
-    return Convert(value).dump(indent > 0 ? indent : -1, ' ', false, Json::error_handler_t::replace);
+std::string ToJson(const Value& value, JsonLayout layout) {
+    return layout == JsonLayout::Readable ? Readable(Convert(value), 0) : OneLine(Convert(value));
 }
 
 }  // namespace nextstop

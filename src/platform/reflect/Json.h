@@ -11,7 +11,10 @@ Value ParseJson(std::string_view text);
 /// As ParseJson; its errors name the file.
 Value ReadJsonFile(const std::filesystem::path& file);
 
-/// On one line, or indented when `indent` is positive. An entity is written as its id, a resource as its name.
-std::string ToJson(const Value& value, int indent = 0);
+/// `Readable` is for files that people edit: indented, with whatever fits a line kept on one.
+enum class JsonLayout { OneLine, Readable };
+
+/// An entity is written as its id, a resource as its name.
+std::string ToJson(const Value& value, JsonLayout layout = JsonLayout::OneLine);
 
 }  // namespace nextstop

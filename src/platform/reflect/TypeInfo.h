@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <map>
 #include <span>
 
@@ -20,6 +21,8 @@ public:
 /// What kind of value a field or a parameter holds, for tools that know it only by name.
 struct Shape {
     enum class Kind { Flag, Integer, Real, Text, Enum, Vector, Color, Reference, Resource, List, Record, Event, Other };
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, Flag, Integer, Real, Text, Enum, Vector, Color, Reference, Resource, List, Record,
+                               Event, Other)
 
     Kind kind = Kind::Other;
     const std::type_info* type = nullptr;

@@ -14,15 +14,21 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Roots {
-    std::vector<fs::path> folders = Application::Current().GetOptions().extraContent;
-    Roots() { folders.push_back(Content::Folder()); }
+    Roots() {
+        const Options& options = Application::Current().GetOptions();
+        if (options.editedContent) folders.push_back(*options.editedContent);
+        folders.insert(folders.end(), options.extraContent.begin(), options.extraContent.end());
+        folders.push_back(Content::Folder());
+    }
+
+    std::vector<fs::path> folders;
 };
 
-bool StaysInside(const fs::path& path) {
+}  // namespace
+
+bool Content::StaysInside(const fs::path& path) {
     return path.is_relative() && std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
 }
-
-}  // namespace
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

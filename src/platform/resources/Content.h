@@ -17,6 +17,9 @@ namespace Content {
 /// The baked folder that came with the program.
 std::filesystem::path Folder();
 
+/// Whether a path, put after a folder, names something in that folder.
+bool StaysInside(const std::filesystem::path& path);
+
 /// None when there is no such file, or when `path` would lead out of the folder.
 std::optional<std::filesystem::path> Find(std::string_view folder, std::string_view path, std::string_view extension);
 /// The resource paths of all files of a kind, sorted.

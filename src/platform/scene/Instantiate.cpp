@@ -22,6 +22,7 @@ public:
         Object& copy = world_.NewObject(original.name, parent);
         copy.tag = original.tag;
         copy.layer = original.layer;
+        copy.templatePath = original.templatePath;
         copy.SetActive(original.IsActiveSelf());
         copy.transform().CopyFrom(original.transform());
         twins_[&original] = &copy;
@@ -79,10 +80,23 @@ Object& GetTemplate(const std::string& path) {
     throw DataError(fmt::format("there is no template \"{}\"", path));
 }
 
+std::string TemplatePathOf(const Object& object) {
+    if (object.Parent() || object.IsActive()) return "";
+    for (const auto& [path, root] : State<Templates>().loaded) {
+        if (root == &object) return path;
+    }
+    return "";
+}
+
+void ForgetTemplate(const std::string& path) {
+    State<Templates>().loaded.erase(path);
+}
+
 Object& CopyDormant(const Object& original, Object* parent) {
     Copier copier;
     Object& copy = copier.CopyTree(original, parent);
     copier.CopyFields();
+    if (std::string path = TemplatePathOf(original); !path.empty()) copy.templatePath = std::move(path);
     return copy;
 }
 

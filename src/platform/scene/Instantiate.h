@@ -9,6 +9,10 @@ namespace nextstop {
 Object* FindTemplate(const std::string& path);
 /// As FindTemplate, but a missing one is an error.
 Object& GetTemplate(const std::string& path);
+/// The path of the template whose root this is; otherwise empty.
+std::string TemplatePathOf(const Object& object);
+/// Has the template read from its file again when it is next asked for.
+void ForgetTemplate(const std::string& path);
 
 // A copy of a template or of an object of the scene, with the same name. References within the original lead, in the
 // copy, to their twins. Its components are created before these return, unless it is inactive.

@@ -21,11 +21,16 @@ public:
     static Object& Create(std::string name, Object* parent = nullptr);
     static void Describe(Description<Object>& d);
 
+    /// Whether that field of the description is one of a canvas object's rectangle.
+    static bool IsRectField(std::string_view field);
+
     ~Object() override;
 
     std::string name;
     std::string tag;
     int layer = 0;
+    /// The template it was made from, if any, so that saving it can nest that template again.
+    std::string templatePath;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -39,6 +44,7 @@ public:
 
     Object* Parent() const { return parent_; }
     Object& Root();
+    const Object& Root() const { return parent_ ? parent_->Root() : *this; }
     /// Copy the list before a loop that adds, moves or destroys children at once.
     const std::vector<Object*>& Children() const { return children_; }
     /// The descendant at a path of names, "Panel/Close", or null.

@@ -78,6 +78,10 @@ void PoseField(Description<Object>& d, const char* name, Getter getter, void (Tr
 
 }  // namespace
 
+bool Object::IsRectField(std::string_view field) {
+    return field == "anchor" || field == "pivot" || field == "at" || field == "size" || field == "margin";
+}
+
 // These are the plain keys of an object in a scene file. They are applied in this order.
 void Object::Describe(Description<Object>& d) {
     d.Field("name", &Object::name).Field("tag", &Object::tag);

@@ -1,5 +1,7 @@
 #include "promotion/manager/OstranaManagers.h"
 
+#include "platform/app/Application.h"
+#include "platform/app/Random.h"
 #include "platform/reflect/Text.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Instantiate.h"
@@ -57,6 +59,7 @@ void OstranaManagers::Init(bool forceClearAll) {
     if (forceClearAll) {
         StopAllRoutines();
         ClampCacheResourceCount();
+        if (Application::Current().IsInEditor()) simulateInstallInEditor = false;
         promotFlag = {};
         clicks_ = impressions_ = {};
     }
@@ -105,11 +108,18 @@ void OstranaManagers::SetCullInstallFlag(bool cullFlag) {
     _cullInstalledGames = cullFlag;
 }
 
+bool OstranaManagers::IsInstalled(const Game& game) const {
+    if (!simulateInstallInEditor || !Application::Current().IsInEditor()) return PromotPlatForm::IsInstalled(*game);
+    const bool installed = Random::Range(0.0f, 1.0f) < 0.25f;
+    if (installed) PromotDebug::PrintMessage("Simulate {} is Installed", game->name);
+    return installed;
+}
+
 GameList OstranaManagers::TakeInstalled(GameList& games) {
     GameList installed;
     if (!_cullInstalledGames) return installed;
     for (const Game& game : std::exchange(games, {})) {
-        (PromotPlatForm::IsInstalled(*game) ? installed : games).push_back(game);
+        (IsInstalled(game) ? installed : games).push_back(game);
     }
     return installed;
 }

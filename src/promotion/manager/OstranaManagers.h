@@ -29,7 +29,7 @@ public:
     std::string _bundle;
     PromotPlatformType _platform = PromotPlatformType::Unknown;
     bool debugFlag = false;
-    /// Honoured only inside an authoring editor, which this platform does not have.
+    /// Honoured only inside the authoring editor: every game then counts as installed one time in four.
     bool simulateInstallInEditor = false;
     bool _cullInstalledGames = true;
     /// What is asked for with the promoted list, and what a game needs for each kind of view.
@@ -149,6 +149,7 @@ private:
     RoutineId StartWork(Routine routine);
     void ClearLists();
     /// Takes the installed games out of `games`, and gives them.
+    bool IsInstalled(const Game& game) const;
     GameList TakeInstalled(GameList& games);
 
     void RequestPromotFlagFromServer();
