@@ -58,13 +58,13 @@ Shape Walls() {
     const Shape door = RollerDoor(0xffc94a, 0xe89410), sideDoor = RollerDoor(0xe9eef7, 0xa9b5cc);
     // The scene hangs the logo between the planters, and plants them.
     const Shape planters = Planter().At(2.3f, 0, 0).Mirrored();
-    return Furnished({door, bench, planters, tyres, door}) +
+    return Furnished({door, planters, tyres, bench, door}) +
            Furnished({Shelves(1), fuel, sideDoor, crew, Shelves(2)}).Turned(0, 90) +
            Furnished({fuel, door, Shelves(3), door, bench}).Turned(0, 180) +
            Furnished({tyres, crew, sideDoor, Shelves(4), fuel}).Turned(0, 270);
 }
 
-Shape Ring(float inner, float outer, float y, int sides = 48) {
+Shape Ring(float inner, float outer, float y, int sides = 72) {
     return Lathe({{outer, y}, {inner, y}}, sides);
 }
 
@@ -101,8 +101,8 @@ Shape FloorPaint() {
 }
 
 Shape Plinth() {
-    return Lathe({{kStage + 0.5f, 0}, {kStage + 0.4f, 0.1f}}, 48).Painted(0x232f55) +
-           Lathe({{kStage + 0.4f, 0.1f}, {kStage + 0.3f, 0.2f}}, 48).Painted(0x7fe3ff).Glowing() +
+    return Lathe({{kStage + 0.5f, 0}, {kStage + 0.4f, 0.1f}}, 72).Painted(0x232f55) +
+           Lathe({{kStage + 0.4f, 0.1f}, {kStage + 0.3f, 0.2f}}, 72).Painted(0x7fe3ff).Glowing() +
            Ring(kStage - 0.1f, kStage + 0.3f, 0.2f).Painted(kSteel);
 }
 
@@ -121,9 +121,9 @@ Shape Turntable() {
     const Shape plate = Ring(0, kStage - 0.7f, 0).Painted(0xe4ecfa) +
                         Ring(kStage - 0.7f, kStage - 0.55f, 0).Painted(kAmber) +
                         Ring(kStage - 0.55f, kStage, 0).Painted(0x566a9e);
-    const Shape studs = Ring(0, 0.11f, 0.015f, 8).Painted(0xffffff).At(0, 0, kStage - 0.28f).Around(24);
+    const Shape studs = Ring(0, 0.09f, 0.015f, 12).Painted(0xaeefff).At(0, 0, kStage - 0.28f).Around(36);
     const Shape seams = Ground({0.05f, kStage - 0.7f}).Painted(0xaab8d6).At(0, 0.004f, (kStage - 0.7f) / 2).Around(12);
-    return ((plate + seams).Edited(lit) + studs).Glowing() + Lathe({{kStage, -0.06f}, {kStage, 0}}, 48).Painted(kSteel);
+    return ((plate + seams).Edited(lit) + studs).Glowing() + Lathe({{kStage, -0.06f}, {kStage, 0}}, 72).Painted(kSteel);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ Shape Street(const Route& road) {
             return (way > 0 ? road.Sweep({from, to}) : road.Sweep({{-to.x, to.y}, {-from.x, from.y}})).Painted(color);
         };
         return strip({5, 0}, {5.05f, 0.15f}, 0xb9b6ad) + strip({5.05f, 0.15f}, {5.35f, 0.15f}, 0xf3f0e6) +
-               strip({5.35f, 0.15f}, {7.5f, 0.15f}, 0xd9d2c2).Mottled(0.025f) +
+               strip({5.35f, 0.15f}, {7.5f, 0.15f}, 0xd9d2c2) +
                strip({7.5f, 0.15f}, {way > 0 ? kRadius : 200, 0.15f}, 0x72bd4c);
     };
     return road.Sweep({{-5, 0}, {5, 0}}).Painted(0x636b7c) + side(1) + side(-1);
@@ -38,7 +38,8 @@ Shape Street(const Route& road) {
 
 Shape Markings(const Route& road) {
     const Shape crossing = Ground({0.6f, 3}).At(-3.85f, 0.02f, 0).Repeated(8, {1.1f, 0, 0});
-    return road.Marking(0, 0.2f, 2.5f) + road.Marking(4.6f) + road.Marking(-4.6f) + road.Lined(crossing, 100);
+    const Shape joints = road.Lined(Ground({2.1f, 0.06f}).Painted(0xb9b2a2).At(6.42f, 0.16f, 0).Mirrored(), 2);
+    return joints + road.Marking(0, 0.2f, 2.5f) + road.Lined(crossing, 100);
 }
 
 }  // namespace
