@@ -107,7 +107,8 @@ TEST_F(GarageTest, ItemsAreBoughtOnceAndGoOnTheBusAtOnce) {
     EXPECT_EQ(paint.paintColor->color, (paint.data->paintcolor.Get() * 0.5f).WithAlpha(1));
 
     int coins = 1000;
-    for (const auto& [tab, row] : {std::pair{"Garage.WheelClick", garage().wheels}, {"Garage.BoardClick", garage().borads}}) {
+    for (const auto& [tab, row] :
+         {std::pair{"Garage.WheelClick", garage().wheels}, {"Garage.BoardClick", garage().borads}}) {
         ItemBuyButton& item = *row->list[2];
         Tap(tab);
         Tap(item.Id());
@@ -144,9 +145,12 @@ TEST_F(GarageTest, TheUnlockPanelOffersTheWaysThatTheKeyNames) {
         "Text": {},
         "children": [{"name": "C"}, {"name": "W"}, {"name": "G"}, {"name": "c"}, {"name": "w"}, {"name": "g"}]})")
                       .Require<UnlockTypePanel>();
-    const std::tuple<const char*, bool, const char*> cases[] = {
-        {"", true, "CWG"},   {"Coin", true, "C"},           {"WatchAd", true, "W"},
-        {"Gift", true, "G"}, {"CoinAndWatchAd", true, "CW"}, {"CoinAndWatchAd", false, "cw"}};
+    const std::tuple<const char*, bool, const char*> cases[] = {{"", true, "CWG"},
+                                                                {"Coin", true, "C"},
+                                                                {"WatchAd", true, "W"},
+                                                                {"Gift", true, "G"},
+                                                                {"CoinAndWatchAd", true, "CW"},
+                                                                {"CoinAndWatchAd", false, "cw"}};
     for (const auto& [key, locked, expected] : cases) {
         panel.SetUnlockData(key, locked, 1234567, {});
         std::string shown;

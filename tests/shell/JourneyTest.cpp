@@ -21,7 +21,8 @@ protected:
     static bool BusWears(const std::string& paint) {
         const auto texture = Resources::Load<Texture>("CarTex/" + paint);
         const auto& body = Ref(FindObject("Chassis/Body"))->Require<MeshRenderer>();
-        return texture && std::ranges::any_of(body.Materials(), [&](const auto& each) { return each->mainTexture == texture; });
+        return texture && std::ranges::any_of(body.SharedMaterials(),
+                                              [&](const auto& each) { return each->mainTexture == texture; });
     }
 };
 

@@ -20,7 +20,9 @@ TEST_F(LevelChoiceTest, OpensAtTheSavedMapAndShowsOnlyThatMapsProgress) {
         EXPECT_EQ(map->outLine->IsEnabled(), map->data->Key == "scene2");
     }
     const _LevelIcon& second = *FindAll<_LevelIcon>()[1];
-    const auto litStars = [&] { return std::ranges::count_if(second.stars, [](Image* star) { return star->IsEnabled(); }); };
+    const auto litStars = [&] {
+        return std::ranges::count_if(second.stars, [](Image* star) { return star->IsEnabled(); });
+    };
     EXPECT_TRUE(Shows("12"));
     EXPECT_EQ(litStars(), 2);
 

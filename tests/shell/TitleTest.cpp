@@ -13,7 +13,8 @@ class TitleTest : public MenuTest {
 protected:
     void SpawnSplash(const std::string& fields) {
         Spawn(R"({"template": "UI/Screen", "children": [{"template": "UI/Logo", "active": false}],
-                  "SplashScreen": {"splashImage": "Logo", )" + fields + "}}");
+                  "SplashScreen": {"splashImage": "Logo", )" +
+              fields + "}}");
     }
 };
 

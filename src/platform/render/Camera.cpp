@@ -9,6 +9,7 @@ namespace nextstop {
 
 void Camera::Describe(Description<Camera>& d) {
     d.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("minAspect", &Camera::minAspect)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("nearClip", &Camera::nearClip)
@@ -39,7 +40,10 @@ Rect Camera::PixelRect() const {
 Mat4 Camera::Projection() const {
     const Vec2 size = PixelRect().Size();
     const float aspect = size.x / size.y;
-    if (!orthographic) return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    if (!orthographic) {
+        const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * std::max(minAspect / aspect, 1.0f);
+        return glm::perspective(2 * std::atan(halfHeight), aspect, nearClip, farClip);
+    }
     const Vec2 half{orthographicSize * aspect, orthographicSize};
     return glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }

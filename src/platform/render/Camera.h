@@ -23,6 +23,8 @@ public:
 
     /// Degrees from the bottom of the picture to its top.
     float fieldOfView = 60;
+    /// Width over height. A narrower picture than this grows upwards and downwards instead of losing its sides.
+    float minAspect = 0;
     bool orthographic = false;
     /// Half the height that an orthographic camera sees.
     float orthographicSize = 5;
