@@ -83,7 +83,8 @@ int MaterialIndex(tinygltf::Model& gltf, const std::string& name) {
 }
 
 tinygltf::Primitive MakePrimitive(tinygltf::Model& gltf, const Shape& shape, const std::string& material) {
-    const Welded welded(shape);
+    // Without texture coordinates, which "Plain" never reads, more corners are shared too.
+    const Welded welded(material == "Plain" ? shape.Edited([](Vertex& vertex) { vertex.uv = {0, 0}; }) : shape);
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = MaterialIndex(gltf, material);

@@ -44,9 +44,10 @@ Versions& Versions::Roof(const GableRoof& roof, Vec3 at, float yaw) {
 Versions& Versions::Walls(Vec3 size, Hex color, const Glazing& glazing, Vec3 at) {
     const float footing = at.y > 0 ? 0 : 1.6f;
     Add(ShadeFoot(Block(size + Vec3(0, footing, 0)).Painted(color), 0.2f).At(at - Vec3(0, footing, 0)));
-    for (const int yaw : {0, 90, 270}) {
-        const Vec2 wall = yaw == 0 ? Vec2(size.x, size.z) : Vec2(size.z, size.x);
-        const int columns = yaw == 0 ? glazing.columns : glazing.sideColumns;
+    for (const int yaw : {0, 90, 180, 270}) {
+        if (yaw == 180 && !glazing.allRound) continue;
+        const Vec2 wall = yaw % 180 == 0 ? Vec2(size.x, size.z) : Vec2(size.z, size.x);
+        const int columns = yaw % 180 == 0 ? glazing.columns : glazing.sideColumns;
         for (int i = 0; i < columns * glazing.floors; ++i) {
             const Vec3 foot{wall.x * ((i % columns + 0.5f) / columns - 0.5f),
                             glazing.sill + i / columns * glazing.storey, wall.y / 2};
@@ -56,7 +57,7 @@ Versions& Versions::Walls(Vec3 size, Hex color, const Glazing& glazing, Vec3 at)
                 v.color = Shaded(v.color, v.position.y > foot.y + 0.1f ? 1.25f : 0.8f);
             });
             // The far half of a side wall is hidden by the neighbours.
-            const bool rear = yaw != 0 && foot.x * (yaw == 90 ? 1 : -1) > 0;
+            const bool rear = !glazing.allRound && yaw != 0 && foot.x * (yaw == 90 ? 1 : -1) > 0;
             rear ? Detail(shown.Turned(0, yaw).At(at)) : Add(shown.Turned(0, yaw).At(at));
             if (glazing.frame != 0)
                 Detail(Patch(glazing.size + 0.36f, foot + Vec3(0, -0.18f, 0.04f), glazing.frame).Turned(0, yaw).At(at));

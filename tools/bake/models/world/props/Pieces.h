@@ -25,7 +25,10 @@ struct Glazing {
     Hex glass = 0x4a7fb0;
     /// The share of them with a light on.
     float lit = 0;
+    /// 0 for none.
     Hex frame = 0xfbfbf5;
+    /// For a building that stands free, and is seen from every side.
+    bool allRound = false;
 };
 
 /// Two slopes that meet along z, with the gable walls under them.

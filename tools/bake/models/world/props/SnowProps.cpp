@@ -31,7 +31,7 @@ Versions Chapel() {
     Versions chapel;
     chapel
         .Walls({7, 5.5f, 11}, 0xf3ead8,
-               {.floors = 1, .columns = 0, .sideColumns = 3, .size = {1, 2.4f}, .sill = 2, .lit = 1})
+               {.floors = 1, .columns = 0, .sideColumns = 3, .size = {1, 2.4f}, .sill = 2, .lit = 1, .allRound = true})
         .Roof({{7, 4, 11}, kSnow, 0xf3ead8, 0.6f, 0.5f}, {0, 5.5f, 0});
     chapel.Walls(
         {3.8f, 13, 3.8f}, 0xf3ead8,

@@ -53,7 +53,7 @@ Versions ClockTower() {
                        Patch({0.2f, 1.1f}, {0, 15, 2.66f}, 0x23262e) +
                        Patch({0.8f, 0.2f}, {0.35f, 14.9f, 2.66f}, 0x23262e);
     Versions hall;
-    hall.Walls({14, 7, 8}, 0xf0dcb4, {.floors = 1, .columns = 4, .size = {1.3f, 3.4f}, .sill = 2})
+    hall.Walls({14, 7, 8}, 0xf0dcb4, {.floors = 1, .columns = 4, .size = {1.3f, 3.4f}, .sill = 2, .allRound = true})
         .Roof({{8, 3.4f, 14}, kSlate, 0xf0dcb4}, {0, 7, 0}, 90);
     hall.Walls({5, 17.5f, 5}, 0xe8cf9f, {.floors = 0}, {0, 0, 2.5f})
         .Add(Pyramid({6, 7, 6}).Painted(0x3f9c8f).At(0, 17.5f, 2.5f));
@@ -110,7 +110,8 @@ void AddTownProps(PropSet set) {
     set.Add("Tower", "Windmill", Windmill());
     set.Add("Tower", "Flats",
             Versions()
-                .Walls({14, 12.5f, 9}, 0xf3c9a0, {.floors = 4, .columns = 4, .frame = 0})
+                .Walls({14, 12.5f, 9}, 0xf3c9a0,
+                       {.floors = 3, .columns = 4, .size = {1.6f, 1.6f}, .sill = 3, .frame = 0, .allRound = true})
                 .Add(Pyramid({15.4f, 3.4f, 10.4f}).Painted(kTiles).At(0, 12.5f, 0)));
     set.Add("Tree", "Oak", Broadleaf(9, 0x28783a, 0x74c84e, 3), 4.2f);
     set.Add("Tree", "Lime", Broadleaf(7.5f, 0x459c3a, 0xb0e35c, 4), 3.6f);
