@@ -1,7 +1,7 @@
 #include "devtools/Components.h"
 
-#include "devtools/scenes/SceneLoading.h"
 #include "devtools/inspector/Inspector.h"
+#include "devtools/scenes/SceneLoading.h"
 
 namespace nextstop {
 

@@ -58,8 +58,8 @@ Shape Walls() {
     const Shape door = RollerDoor(0xffc94a, 0xe89410), sideDoor = RollerDoor(0xe9eef7, 0xa9b5cc);
     // The scene hangs the logo between the planters, and plants them.
     const Shape planters = Planter().At(2.3f, 0, 0).Mirrored();
-    return Furnished({door, planters, tyres, bench, door}) +
-           Furnished({Shelves(1), fuel, sideDoor, crew, Shelves(2)}).Turned(0, 90) +
+    return Furnished({planters, bench, door, tyres, crew}) +
+           Furnished({Shelves(1), fuel, sideDoor, bench, Shelves(2)}).Turned(0, 90) +
            Furnished({fuel, door, Shelves(3), door, bench}).Turned(0, 180) +
            Furnished({tyres, crew, sideDoor, Shelves(4), fuel}).Turned(0, 270);
 }
