@@ -1,5 +1,7 @@
 #include "platform/Components.h"
 
+#include "platform/ads/AdEventDispatcher.h"
+#include "platform/ads/SampleAd.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/EventSounds.h"
@@ -58,6 +60,10 @@ void RegisterPlatformComponents(TypeRegistry& types) {
 
     // animation
     types.Add<Animator>();
+
+    // ads
+    types.Add<AdEventDispatcher>();
+    types.Add<SampleAd>();
 }
 
 void StartPlatformServices() {

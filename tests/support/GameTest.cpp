@@ -11,12 +11,13 @@ GameTest::GameTest() {
     using namespace std::chrono;
     options.dataDir = folder.Path() / "data";
     options.extraContent = {Content::Folder().parent_path() / "test-content"};
-    options.settings = {"cache.dir=" + (folder.Path() / "cache").string()};
+    options.settings = {"cache.dir=" + (folder.Path() / "cache").string(), "ads.fill=none"};
     options.date = 2026y / June / 15;
     logSubscription_ = Log::Listen([this](LogLevel level, const std::string& text) {
         lines_.push_back(text);
         if (level == LogLevel::Error) errors_.push_back(text);
     });
+    allowedErrors_ = {"action bacause too early"};  // Every analytics event of the first seconds says so.
     Restart();
 }
 

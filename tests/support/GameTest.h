@@ -13,8 +13,8 @@ inline void PrintTo(const Value& value, std::ostream* out) {
     *out << ToJson(value);
 }
 
-/// A fresh game on a fresh data folder, with an empty world. The test fails on any error in the log that it has not
-/// claimed with ExpectError or AllowErrors.
+/// A fresh game on a fresh data folder, with an empty world and no ads. The test fails on any error in the log that it
+/// has not claimed with ExpectError or AllowErrors.
 class GameTest : public testing::Test {
 protected:
     GameTest();

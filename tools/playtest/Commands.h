@@ -8,6 +8,7 @@ namespace nextstop::playtest {
 void AddDriveCommands(Commands& commands);
 void AddHostCommands(Commands& commands);
 void AddRecordCommands(Commands& commands);
+void AddServiceCommands(Commands& commands);
 void AddWorldCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
 

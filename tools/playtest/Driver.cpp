@@ -24,6 +24,7 @@ Driver::Driver(Options options, std::optional<std::string> firstScene)
     AddDriveCommands(commands_);
     AddHostCommands(commands_);
     AddRecordCommands(commands_);
+    AddServiceCommands(commands_);
     AddWorldCommands(commands_);
     AddScreenCommands(commands_);
 }

@@ -35,6 +35,7 @@ public:
     /// A pause begins at the end of the frame, once its preferences are committed.
     void SetPaused(PauseReason reason, bool paused) { pauseReasons_[static_cast<size_t>(reason)] = paused; }
     bool IsPaused() const { return paused_; }
+    bool IsHeldBy(PauseReason reason) const { return pauseReasons_[static_cast<size_t>(reason)]; }
     void SetFocused(bool focused);
 
     /// Asks whoever runs the frames to stop after this one.

@@ -1,9 +1,18 @@
 #include "platform/gui/GuiSystem.h"
 
+#include "platform/app/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 
 namespace nextstop {
+namespace {
+
+/// A full-screen ad is a canvas, yet nothing of the game may lie over it: least of all a fade that it has paused.
+bool IsUnderAd() {
+    return Application::Current().IsHeldBy(PauseReason::FullScreenAd);
+}
+
+}  // namespace
 
 void GuiSystem::Add(Component& client) {
     std::erase_if(clients_, [&](const Ref<Component>& known) { return !known || known == &client; });
@@ -16,7 +25,7 @@ void ShowGui(Component& client) {
 
 void GuiSystem::Run(Phase phase) {
     if (phase == Phase::Layout) AskClients();
-    if (phase == Phase::DrawOverlay) {
+    if (phase == Phase::DrawOverlay && !IsUnderAd()) {
         painter_.Paint(controls_);
         painter_.Paint(pictures_);
     }
