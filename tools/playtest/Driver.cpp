@@ -52,7 +52,7 @@ void Driver::Step(double seconds) {
 
 void Driver::StepFrame(double seconds) {
     EnsureScene();
-    if (!game_.IsQuitting()) game_.RunFrame(seconds, false);
+    if (!game_.IsQuitting()) runFrame(seconds);
 }
 
 bool Driver::StepUntil(const std::function<bool()>& done, double seconds) {

@@ -44,6 +44,11 @@ public:
     /// Runs frames until `done` holds, for at most that much real time. Says whether it held.
     bool StepUntil(const std::function<bool()>& done, double seconds);
 
+    /// Runs one frame. A benchmark puts its own in, to time and draw the frames that commands run.
+    std::function<void(double seconds)> runFrame = [](double seconds) {
+        Application::Current().RunFrame(seconds, false);
+    };
+
     /// An id, or a type name that means the first such component on an active object. Throws when there is none.
     static Entity& Target(const Value& target);
 

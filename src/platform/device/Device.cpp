@@ -24,13 +24,17 @@ void Device::ShowFrame(double seconds) {
     display_->Present();
 }
 
-Bitmap Device::Capture() {
-    RenderTarget target(display_->Size());
+void Device::DrawInto(RenderTarget& target) {
     BeginDrawing(target.GlName());
     Application::Current().Draw();
+    context_->SetScreen(0, display_->Size());
+}
+
+Bitmap Device::Capture() {
+    RenderTarget target(display_->Size());
+    DrawInto(target);
     Bitmap picture = target.ReadBack();
     for (Rgba8& pixel : picture.pixels) pixel.a = 255;
-    context_->SetScreen(0, display_->Size());
     return picture;
 }
 

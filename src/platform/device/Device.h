@@ -6,6 +6,7 @@
 
 namespace nextstop {
 
+class RenderTarget;
 struct InputState;
 
 /// Ties the application to its display: feeds it the player's events and gives its frames somewhere to go.
@@ -24,6 +25,8 @@ public:
 
     /// Runs one frame of the application on the window, `seconds` after the one before.
     void ShowFrame(double seconds);
+    /// Draws the world as it stands into a target of the screen's size.
+    void DrawInto(RenderTarget& target);
     /// Draws the world as it stands into a picture of the screen's size.
     Bitmap Capture();
 
