@@ -11,7 +11,7 @@ namespace {
 class VideoTest : public GameTest {
 protected:
     /// Four seconds at 24 frames a second.
-    const std::filesystem::path film = Content::Folder() / "promo/rocket/video.mp4";
+    const std::filesystem::path film = Content::Folder().parent_path() / "server-content/promo/rocket/video.mp4";
     VideoPlayer& player =
         Spawn(R"({"AudioSource": {}, "VideoPlayer": {"targetAudioSource": "."}})").Require<VideoPlayer>();
 

@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
     bake::Bakery bakery(argv[1], argv[2]);
     AddDataJobs(bakery);
     bake::AddSoundJobs(bakery);
-    bake::AddPromoJobs(bakery);
     bake::AddArtJobs(bakery);
     bake::AddFontJobs(bakery);
     bake::AddBusJobs(bakery);
@@ -42,5 +41,11 @@ int main(int argc, char** argv) {
     bake::AddRideVehicleJobs(bakery);
     bake::AddWorldJobs(bakery);
     bake::AddMenuSetJobs(bakery);
-    return bakery.Run() ? 0 : 1;
+
+    // The local promotion server's catalogue is no part of the game, so it goes beside the game's content.
+    bake::Bakery server(argv[1], bake::Path(argv[2]).replace_filename("server-content"));
+    bake::AddPromoJobs(server);
+
+    const bool gameBaked = bakery.Run();
+    return server.Run() && gameBaked ? 0 : 1;
 }

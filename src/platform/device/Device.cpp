@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <utility>
 
@@ -12,6 +13,8 @@
 namespace nextstop {
 
 Device::Device() : input_(State<InputState>()) {
+    // Pictures and meshes get pages of their own, so that freeing one leaves no hole in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const Options& options = Application::Current().GetOptions();
     const Pixels size(options.width, options.height);
     display_ = options.headless ? std::make_unique<HeadlessDisplay>(size) : OpenWindow("Next Stop", size);
@@ -73,6 +76,12 @@ void Device::Deliver(const DeviceEvent& event) {
 void Device::ReleasePointers() {
     releasePointers_ = true;
     input_.ZeroScreenAxes();
+}
+
+void Device::OnSceneChange() {
+    ReleasePointers();
+    // The old scene's memory goes back to the system, which is what a phone judges an app by.
+    malloc_trim(0);
 }
 
 void Device::OnPause(bool paused) {

@@ -31,7 +31,7 @@ public:
     Bitmap Capture();
 
     void Run(Phase phase) override;
-    void OnSceneChange() override { ReleasePointers(); }
+    void OnSceneChange() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
 

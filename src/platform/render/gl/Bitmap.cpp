@@ -16,6 +16,18 @@ bool IsPngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
 }
 
+Pixels SizeOf(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    Pixels size;
+    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr)) {
+        throw std::runtime_error("not a PNG or JPEG picture");
+    }
+    if (std::max(size.x, size.y) > kLongestSide) {
+        throw std::runtime_error(fmt::format("a picture of {}x{} is too large", size.x, size.y));
+    }
+    return size;
+}
+
 }  // namespace
 
 Rgba8 ToRgba8(Color color) {
@@ -29,13 +41,7 @@ Bitmap Bitmap::Filled(Pixels size, Color color) {
 Bitmap Bitmap::Decode(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = int(bytes.size());
-    Pixels size;
-    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) {
-        throw std::runtime_error("not a PNG or JPEG picture");
-    }
-    if (std::max(size.x, size.y) > kLongestSide) {
-        throw std::runtime_error(fmt::format("a picture of {}x{} is too large", size.x, size.y));
-    }
+    Pixels size = SizeOf(bytes);
     const std::unique_ptr<void, void (*)(void*)> decoded(
         stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, 4), stbi_image_free);
     if (!decoded) throw std::runtime_error("damaged picture");
@@ -46,6 +52,10 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 Bitmap Bitmap::Read(const std::filesystem::path& file) {
     const std::string bytes = ReadFile(file);
     return ReadingAt(file.string(), [&] { return Decode(bytes); });
+}
+
+Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
+    return ReadingAt(file.string(), [&] { return SizeOf(ReadFile(file)); });
 }
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {

@@ -23,6 +23,8 @@ struct Bitmap {
     /// Decodes a PNG or a JPEG. Throws on anything else.
     static Bitmap Decode(std::string_view bytes);
     static Bitmap Read(const std::filesystem::path& file);
+    /// Without decoding it.
+    static Pixels ReadSize(const std::filesystem::path& file);
 
     /// Throws when the file cannot be written.
     void WritePng(const std::filesystem::path& file) const;

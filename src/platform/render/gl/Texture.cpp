@@ -2,12 +2,22 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/app/Clock.h"
+#include "platform/app/Log.h"
+#include "platform/app/State.h"
 #include "platform/reflect/Codec.h"
 #include "platform/reflect/Json.h"
 #include "platform/resources/Content.h"
 
 namespace nextstop {
 namespace {
+
+/// How many pixels of pictures from files stay in GL while they are not being drawn: about 16 MB with their mipmaps.
+constexpr int kResidentPixels = 3'000'000;
+
+struct Residents {
+    std::vector<std::weak_ptr<const Texture>> textures;
+};
 
 TextureSettings ReadSettings(const std::string& path) {
     const auto file = Content::Find("art", path, ".json");
@@ -26,9 +36,12 @@ Texture::Texture(Bitmap bitmap, TextureSettings settings) : bitmap_(std::move(bi
 
 Texture::Texture(Pixels size) : bitmap_{size, {}}, settings_{.mipmaps = false} {}
 
+Texture::Texture(std::filesystem::path file, TextureSettings settings)
+    : bitmap_{Bitmap::ReadSize(file), {}}, file_(std::move(file)), settings_(settings) {}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     const auto file = Content::Find("art", path, ".png");
-    return file ? std::make_shared<Texture>(Bitmap::Read(*file), ReadSettings(path)) : nullptr;
+    return file ? std::make_shared<Texture>(*file, ReadSettings(path)) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
@@ -39,7 +52,16 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     }
 }
 
+const Bitmap& Texture::GetBitmap() const {
+    if (bitmap_.pixels.empty() && !file_.empty() && !Guarded("Texture", [&] { bitmap_ = Bitmap::Read(file_); })) {
+        bitmap_ = Bitmap::Filled(Size(), kClear);
+    }
+    return bitmap_;
+}
+
 Bitmap& Texture::Edit() {
+    GetBitmap();
+    file_.clear();
     stale_ = true;
     return bitmap_;
 }
@@ -48,6 +70,7 @@ void Texture::Bind(int unit) const {
     if (!object_) object_ = GlObject(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, object_.Name());
+    if (!file_.empty()) lastBound_ = Clock::FrameCount();
     if (stale_) Upload();
 }
 
@@ -56,9 +79,31 @@ unsigned Texture::GlName() const {
     return object_.Name();
 }
 
+void Texture::MakeRoom() const {
+    std::vector<std::shared_ptr<const Texture>> latestFirst{shared_from_this()};
+    for (const auto& resident : std::exchange(State<Residents>().textures, {})) {
+        if (const auto texture = resident.lock(); texture && !texture->file_.empty()) latestFirst.push_back(texture);
+    }
+    std::ranges::stable_sort(latestFirst, std::greater(), &Texture::lastBound_);
+
+    int64_t pixels = 0;
+    for (const auto& texture : latestFirst) {
+        pixels += texture->Size().x * texture->Size().y;
+        // What the last frame showed, this one will most likely show too.
+        if (pixels <= kResidentPixels || texture->lastBound_ >= lastBound_ - 1) {
+            State<Residents>().textures.push_back(texture);
+        } else {
+            texture->object_ = {};
+            texture->stale_ = true;
+        }
+    }
+}
+
 void Texture::Upload() const {
+    if (!file_.empty()) MakeRoom();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 IsBottomUp() ? nullptr : bitmap_.pixels.data());
+                 IsBottomUp() ? nullptr : GetBitmap().pixels.data());
+    if (!file_.empty()) std::vector<Rgba8>().swap(bitmap_.pixels);
     if (settings_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two mipmap levels would double what a software rasteriser pays for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

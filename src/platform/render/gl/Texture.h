@@ -15,12 +15,14 @@ struct TextureSettings {
 };
 
 /// A picture for drawing, in the world or on a canvas. It goes to GL when it is first bound.
+/// One from a file is only then decoded, and leaves GL again when others have needed the room for a while.
 /// (0, 0) is its top left corner, except where IsBottomUp().
-class Texture : public Resource {
+class Texture : public Resource, public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Bitmap bitmap, TextureSettings settings = {});
     /// Storage with no pixels of its own, for a RenderTarget to draw into.
     explicit Texture(Pixels size);
+    Texture(std::filesystem::path file, TextureSettings settings);
 
     /// A picture under art/, with the settings in the file beside it.
     static std::shared_ptr<Texture> Load(const std::string& path);
@@ -31,9 +33,9 @@ public:
     Vec2 DesignSize() const { return Vec2(Size()) / settings_.scale; }
     const TextureSettings& Settings() const { return settings_; }
     /// True for what GL drew, whose first row is the bottom one.
-    bool IsBottomUp() const { return bitmap_.pixels.empty(); }
+    bool IsBottomUp() const { return bitmap_.pixels.empty() && file_.empty(); }
 
-    const Bitmap& GetBitmap() const { return bitmap_; }
+    const Bitmap& GetBitmap() const;
     /// The pixels, to be changed or replaced; they go to GL again at the next bind.
     Bitmap& Edit();
 
@@ -42,8 +44,12 @@ public:
 
 private:
     void Upload() const;
+    void MakeRoom() const;
 
-    Bitmap bitmap_;
+    mutable Bitmap bitmap_;
+    /// Where the pixels can be had again; empty when they cannot.
+    std::filesystem::path file_;
+    mutable int64_t lastBound_ = 0;  ///< frame
     TextureSettings settings_;
     mutable GlObject object_;
     mutable bool stale_ = true;
