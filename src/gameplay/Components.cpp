@@ -8,6 +8,7 @@
 #include "gameplay/bus/looks/PartyBusofWheelModel.h"
 #include "gameplay/bus/looks/WheelFollow.h"
 #include "gameplay/camera/CameraAids.h"
+#include "gameplay/camera/CameraFit.h"
 #include "gameplay/camera/CameraTouchControl.h"
 #include "gameplay/camera/SmoothFollow.h"
 #include "gameplay/controls/AccelerometerAxis.h"
@@ -69,6 +70,7 @@ void RegisterGameplayComponents(TypeRegistry& types) {
 
     // camera
     types.Add<SmoothFollow>();
+    types.Add<CameraFit>();
     types.Add<CameraTouchControl>();
     types.Add<ShowCarCameraInfo>();
     types.Add<OrthoCameraSetter>();

@@ -59,7 +59,7 @@ TEST_F(BusController, BrakesFollowThePedalAndLampsShowIt) {
 
 TEST_F(BusController, GearTablesAreBuiltWhenTheyDoNotFit) {
     PutBus().maxspeed = 180;
-    bus->gearSpeed = {0, 1};
+    bus->totalGears = 6;
     Step(0.1);
     EXPECT_THAT(bus->gearSpeed, ElementsAre(0, 30, 60, 90, 120, 150));
     EXPECT_EQ(bus->engineTorqueCurve[0].Evaluate(0), 1);
@@ -159,7 +159,7 @@ TEST_F(BusController, TheDashboardShowsSpeedAndGear) {
     ExpectError("UIInputs");
     bus->UIInputs = readings;
     bus->KMHNeedle = readings.object();
-    Hold("Down", 2);
+    Hold("Down", 4.5);
     EXPECT_EQ(readings.Gear, -1);
     EXPECT_NEAR(readings.KMH, 30, 1);
     EXPECT_NEAR(DeltaAngle(readings.transform().Angles().z, 0), -25 + 180 * readings.KMH / bus->maxspeed, 0.1);
@@ -195,7 +195,10 @@ TEST_F(BusController, TheGarageRecordDressesItAndSetsItsHandling) {
 
         EXPECT_EQ(looks.body->mainTexture->name, "CarTex/" + key + "_Paint3");
         EXPECT_EQ(bus->defsteerAngle, record->handl + 3 * record->handlAdd);
-        EXPECT_EQ(bus->gearSpeed.at(3), (record->speed + 3 * record->speedAdd) / 2);
+        EXPECT_EQ(bus->maxspeed, record->speed + 3 * record->speedAdd);
+        if (key == "car4") {
+            EXPECT_EQ(bus->engineTorqueCurve.at(0).Keys().back().time, bus->maxspeed);
+        }
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(looks.borads.at(i)->IsActive(), record->borad_list.Get()[i]->isunlcok.Get()) << i;
         }

@@ -84,6 +84,8 @@ void BrakesAndThenReverses(BusTest& t) {
 
     t.Step(0.3);
     t.Press("Down");
+    t.Step(1);
+    EXPECT_LT(Figure("reverse", t.Speed()), 4.2) << "it backs away gently";
     EXPECT_LT(t.Largest([&] { return std::abs(t.bus->RearLeftWheelCollider->GroundHit()->forwardSlip); }, 3), 0.5);
     EXPECT_NEAR(t.bus->ForwardSpeed(), -10, 0.5);
 }

@@ -1,5 +1,6 @@
 #include "LevelTest.h"
 #include "gameplay/guide/MissionArrow.h"
+#include "level-times/Career.h"
 
 namespace nextstop {
 namespace {
@@ -48,31 +49,60 @@ TEST_F(LevelTest, LeavingTheRoadOfARealLevelIsACrash) {
     EXPECT_TRUE(Shows("VEHICLE CRASHED!"));
 }
 
-class Autopilot : public LevelTest, public testing::WithParamInterface<std::tuple<int, int>> {};
+struct Trip {
+    int level;
+    career::Bus bus;
+    int leastStars;
+};
 
-TEST_P(Autopilot, FetchesEveryoneWithoutAScratch) {
-    const auto [level, car] = GetParam();
-    AllowErrors("level41");
-    Player().nowlevel = level;
-    Player().nowcar = fmt::format("car{}", car);
+std::vector<Trip> Trips() {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers make a trip many times slower. These pass through each map, and both ways of dressing wheels.
+    return {{1, {1}, 3}, {11, {2}, 3}, {21, {5}, 3}, {31, {6}, 3}};
+#else
+    std::vector<Trip> trips;
+    for (int level = 1; level <= career::kLevelCount; ++level) {
+        const career::Bus expected = career::ExpectedBus(level);
+        trips.push_back({level, expected, 3});
+        for (int number = 1; number <= (level % 10 == 0 ? 6 : 1); ++number) {
+            if (number != expected.number || expected.upgrades > 0) trips.push_back({level, {number}, 2});
+        }
+    }
+    return trips;
+#endif
+}
+
+class Autopilot : public LevelTest, public testing::WithParamInterface<Trip> {};
+
+// Every level in the first bus and in the bus that a player can afford by then; each map's last in all six.
+TEST_P(Autopilot, FetchesEveryoneInTimeWithoutAScratch) {
+    const Trip& trip = GetParam();
+    // Asking for the next level is how the game finds that there is none.
+    if (trip.level == career::kLevelCount) AllowErrors("level41");
+    career::Choose(trip.level, trip.bus);
     Do("load", "ingame");
     StepFrames();
     const Bumper& bumper = bus().object().Add<Bumper>();
     const Ref<MissionArrow> arrow = The<MissionArrow>();
-    rule().time = 300;
 
     while (!rule().isComplete) {
         ASSERT_TRUE(arrow) << "the arrow leads all the way";
-        ASSERT_NE(Do("drive", 0.5), Value("failed"));
+        ASSERT_NE(Do("drive", 0.5), Value("failed")) << rule().failStr;
         ASSERT_GT(bus().ForwardSpeed(), -0.5f) << "it had to back up";
     }
-    EXPECT_EQ(rule().nowGoods, rule().totalGood);
     EXPECT_THAT(bumper.hits, testing::IsEmpty());
+    ASSERT_EQ(Do("drive", 30), Value("won"));
+    EXPECT_EQ(rule().nowGoods, rule().totalGood);
+    const int stars = rule().nowLevelData()->nowStars;
+    EXPECT_GE(stars, trip.leastStars) << rule().time << " s were left; build/level-times makes new thresholds";
+    if (trip.level == career::kLevelCount && trip.bus.number == 1) {
+        EXPECT_LT(stars, 3) << "by now a better bus must be worth having";
+    }
 }
-// The longest bus on the last level of each map. After a change to tiles, buses or physics, run them all:
-//     nextstop-tests --gtest_also_run_disabled_tests --gtest_filter='*Everywhere/*'
-INSTANTIATE_TEST_SUITE_P(Hardest, Autopilot, testing::Combine(testing::Values(10, 20, 30, 40), testing::Values(6)));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Everywhere, Autopilot, testing::Combine(testing::Range(1, 41), testing::Range(1, 7)));
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Autopilot, testing::ValuesIn(Trips()), [](const auto& info) {
+    return fmt::format("level{}_{}_upgrades{}", info.param.level, info.param.bus.Key(), info.param.bus.upgrades);
+});
 
 }  // namespace
 }  // namespace nextstop

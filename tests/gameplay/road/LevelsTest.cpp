@@ -6,6 +6,7 @@
 #include "gameplay/level/CarParkGameRule.h"
 #include "gameplay/road/RoadMapCreator.h"
 #include "gameplay/traffic/AICar.h"
+#include "level-times/Career.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Instantiate.h"
@@ -14,14 +15,12 @@
 namespace nextstop {
 namespace {
 
-constexpr int kLevelCount = 40;
+using career::kLevelCount;
 
 class LevelsTest : public GameTest {
 protected:
-    void Play(int level, const std::string& car = "car1") {
-        Do("pref", "UserData_nowlevel", level);
-        Do("pref", "UserData_nowScene", fmt::format("scene{}", (level - 1) / 10 + 1));
-        Do("pref", "UserData_nowcar", car);
+    void Play(int level) {
+        career::Choose(level, {});
         Restart("ingame");
         Step(0.3);
         rule().time = 600;
@@ -62,15 +61,15 @@ TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePo
     }
 }
 
-TEST_F(LevelsTest, TheLongestBusGetsThroughEveryKindOfTile) {
-    std::set<std::string> driven;
-    for (const int level : {8, 30, 39}) {
-        Play(level, "car6");
-        driven.insert(The<RoadMapCreator>().mapsName.begin(), The<RoadMapCreator>().mapsName.end());
-        EXPECT_EQ(Do("drive", 300), "won") << "level " << level;
+// The autopilot's tests take all six buses through these levels.
+TEST_F(LevelsTest, TheLastLevelsOfTheMapsHoldEveryKindOfTile) {
+    std::set<std::string> tiles;
+    for (const int level : {10, 20, 30, 40}) {
+        const auto& saved = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
+        tiles.insert(saved.mapsName.begin(), saved.mapsName.end());
     }
-    for (const Object* tile : The<RoadMapCreator>().maps) {
-        EXPECT_TRUE(driven.contains(tile->name) || tile->Child("BusStop")) << tile->name << " was not driven";
+    for (const Object* tile : GetTemplate("Level/Level1").Require<RoadMapCreator>().maps) {
+        EXPECT_TRUE(tiles.contains(tile->name) || tile->Child("BusStop")) << tile->name;
     }
 }
 

@@ -8,9 +8,9 @@
 namespace nextstop::playtest {
 namespace {
 
-// What a confident driver asks of a bus; it could do about three times as much. m/s^2.
-constexpr float kCornering = 3.4f;
-constexpr float kBraking = 3.5f;
+// What a confident driver asks of a bus; it could do about twice as much. m/s^2.
+constexpr float kCornering = 4.3f;
+constexpr float kBraking = 4.3f;
 
 constexpr float kFlatOut = 100;    ///< m/s
 constexpr float kSight = 90;       ///< m

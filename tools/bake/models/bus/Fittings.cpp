@@ -36,13 +36,11 @@ Shape HeadLamps(const BusDesign& bus) {
 }
 
 Shape TailLamps(const BusDesign& bus) {
-    const auto lens = [&](Hex color, float y, float size) {
-        const Shape shape =
-            bus.face == Face::Round ? RoundLens(size * 0.55f, color) : Plate(Vec2(0.2f, size), 0.025f, color);
-        return shape.Glowing(0.35f).At(0, y, 0.04f);
+    const auto lens = [&](Hex color, float y, float height) {
+        return Plate(Vec2(0.27f, height), 0.025f, color).Glowing(0.7f).At(0, y, 0.04f);
     };
-    const Shape cluster = Plate(Vec2(0.28f, 0.68f), 0.04f, kRubber).At(0, -0.18f, 0) + lens(kRed, 0, 0.22f) +
-                          lens(kAmber, -0.22f, 0.15f) + lens(0xf2f5f8, -0.4f, 0.15f);
+    const Shape cluster = Plate(Vec2(0.33f, 0.7f), 0.04f, kRubber).At(0, -0.14f, 0) + lens(kRed, -0.02f, 0.4f) +
+                          lens(kAmber, -0.29f, 0.1f) + lens(0xf2f5f8, -0.41f, 0.1f);
     return cluster.Turned(0, 180).At(bus.BrakeLamp()).Mirrored();
 }
 
@@ -93,8 +91,8 @@ Shape Mirrors(const BusDesign& bus) {
     const Vec3 glass{bus.width / 2 + 0.2f, y, bus.FrontAt(y) + (drooping ? -0.12f : -0.05f)};
     const Shape arm =
         Tube({root, {glass.x, rootY - (drooping ? 0.12f : 0), glass.z}, glass}, drooping ? 0.06f : 0.028f, 4);
-    const Shape head = Box({0.24f, 0.42f, 0.14f}, 0.05f).Smooth().Painted(kPlastic) +
-                       Panel({0.15f, 0.34f}).Turned(0, 180).At(0, 0, -0.075f).Graded(0x6d8aa3, 0xd9efff).Glowing(0.5f);
+    const Shape head = Box({0.18f, 0.32f, 0.12f}, 0.035f).Smooth().Painted(kPlastic) +
+                       Panel({0.12f, 0.26f}).Turned(0, 180).At(0, 0, -0.065f).Graded(0x6d8aa3, 0xd9efff).Glowing(0.5f);
     return (arm.Painted(kPlastic) + head.Turned(0, 15).At(glass)).Mirrored();
 }
 

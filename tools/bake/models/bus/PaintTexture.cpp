@@ -63,6 +63,14 @@ private:
         }
     }
 
+    /// The heads of those on the back seat, seen from behind.
+    void BackRow(Rect window) {
+        for (const auto& [x, hair] : {std::pair<float, Hex>{-0.48f, 0x6b3f22}, {0.24f, 0xe3b457}, {0.6f, 0x23202a}}) {
+            d_.Disc({x, window.min.y + 0.33f}, 0.125f, hair);
+        }
+        d_.Box({{window.min.x, window.min.y}, {window.max.x, window.min.y + 0.23f}}, 0x1c3566);
+    }
+
     /// A pane whose ends are kept clear of the body's sloping corners.
     Outline SidePane(Rect box, float radius) const {
         const float pillar = bus_.cornerRadius * (bus_.ribbonGlass ? 0.6f : 0.8f) + 0.06f;
@@ -194,14 +202,22 @@ private:
 
     void Back() {
         Begin(Wall::Back);
-        EndWindow(bus_.rearWindow, [&](Rect window) { Seats(window, 0.44f, 0.35f); });
+        // No destination and plenty of red, so that nobody takes it for the front.
+        EndWindow(bus_.rearWindow, [&](Rect window) { BackRow(window); });
         UpperDeck();
-        Sign();
+        d_.Box({{-0.42f, bus_.signY - 0.09f}, {0.42f, bus_.signY + 0.05f}}, kSeal, 0.06f);
+        d_.Box({{-0.39f, bus_.signY - 0.065f}, {0.39f, bus_.signY + 0.025f}}, 0xff3030, 0.04f);
         const float half = bus_.BrakeLamp().x - 0.24f;
         d_.Stroke(Rounded({{-half, bus_.skirt + 0.27f}, {half, bus_.rearWindow.x - 0.14f}}, 0.08f), 0.02f, {0, 0.35f},
                   true);
-        if (bus_.ribbonGlass)
+        // The smaller buses load through a pair of doors; the others have their engine here.
+        if (bus_.ribbonGlass) {
             Grille({{0.12f - half, bus_.rearWindow.x - 0.56f}, {half - 0.12f, bus_.rearWindow.x - 0.27f}}, 0x59616e);
+        } else {
+            const float handle = bus_.rearWindow.x - 0.36f;
+            d_.Stroke({{0, bus_.skirt + 0.27f}, {0, bus_.rearWindow.y}}, 0.045f, kSeal);
+            for (const float x : {-0.24f, 0.07f}) d_.Box(Rect::At({x, handle}, {0.17f, 0.06f}), kSeal, 0.03f);
+        }
         NumberPlate(bus_.skirt + 0.42f);
     }
 

@@ -70,14 +70,12 @@ Model Finish() {
         .Add("Arch", ShadowPatch(1.8f).At(kPillarX, 0.03f, 0).Mirrored(), "Shadow");
 }
 
-/// Points along +Z. It is a level arrow crossed with an upright one, so that no view sees it edge on.
+/// Points along +Z. It is round, so that no view sees it edge on.
 Model Arrow() {
-    const Outline outline = {{0, 1.25f},       {1, 0.1f},      {0.42f, 0.1f}, {0.42f, -0.95f},
-                             {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
-    const Shape blade = Extrude(outline, 0.2f, 0.05f).Edited([](Vertex& vertex) {
-        vertex.color = Rgb(std::abs(vertex.normal.z) > 0.9f ? 0xffd83a : 0xf59a0b);
-    });
-    return (blade + blade.Scaled({0.8f, 0.98f, 0.5f}).Turned(0, 90)).Turned(90, 0).Glowing(0.85f);
+    const Shape shaft = Lathe({{0, -0.95f}, {0.3f, -0.95f}, {0.3f, 0.05f}}).Graded(0xf59a0b, 0xffd83a);
+    const Shape collar = Lathe({{0.3f, 0.05f}, {0.72f, 0.05f}}).Painted(0xe07b00);
+    const Shape head = Lathe({{0.72f, 0.05f}, {0, 1.3f}}).Graded(0xffc21f, 0xfff07a);
+    return (shaft + collar + head).Turned(90, 0).Glowing(0.75f);
 }
 
 /// A bus's open door, seen from +X: a dark opening with a lit step.

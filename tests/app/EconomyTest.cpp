@@ -1,0 +1,53 @@
+#include "core/data/Main.h"
+#include "gameplay/road/RoadMapCreator.h"
+#include "level-times/Career.h"
+#include "platform/scene/Instantiate.h"
+#include "support/GameTest.h"
+
+namespace nextstop {
+namespace {
+
+using Economy = GameTest;
+using GameDataExtensions::TryGetCustom;
+
+int Passengers(int level) {
+    const auto& road = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
+    return static_cast<int>(std::ranges::count(road.stopsActive, true));
+}
+
+int PriceOfChange(career::Bus from, career::Bus to) {
+    const auto car = TryGetCustom<Car>(to.Key());
+    if (to.number == from.number) return (to.upgrades - from.upgrades) * car->upDateMoney;
+    return car->money + to.upgrades * car->upDateMoney;
+}
+
+// On paper: every level once, with no ad and no daily reward.
+TEST_F(Economy, TwoStarsALevelPayForEachMapOnReachingItAndForTheBusThatItsTimesExpect) {
+    int coins = Player().money;
+    std::string map = Player().nowScene;
+    career::Bus bus;
+    for (int level = 1; level <= career::kLevelCount; ++level) {
+        const auto data = Main::Sington().GetNowLevelData(level);
+        if (data->belongscene.Get() != map) {
+            map = data->belongscene;
+            coins -= TryGetCustom<SceneData>(map)->money;
+            EXPECT_GT(bus.number, 1) << "a second bus is bought during the first map";
+        }
+        const career::Bus next = career::ExpectedBus(level);
+        coins -= PriceOfChange(std::exchange(bus, next), next);
+        ASSERT_GE(coins, 0) << "before level " << level;
+        coins += 2 * data->money + 10 * Passengers(level);
+    }
+    EXPECT_LT(coins, TryGetCustom<Car>("car6")->money) << "the best bus is left for those who earn third stars";
+}
+
+TEST_F(Economy, EachDearerBusIsFaster) {
+    const auto cars = GameDataExtensions::GetDataList<Car>();
+    for (size_t i = 1; i < cars.size(); ++i) {
+        EXPECT_GT(cars[i]->money.Get(), cars[i - 1]->money.Get()) << cars[i]->Key;
+        EXPECT_GT(cars[i]->speed.Get(), cars[i - 1]->speed.Get()) << cars[i]->Key;
+    }
+}
+
+}  // namespace
+}  // namespace nextstop
