@@ -70,12 +70,16 @@ Model Finish() {
         .Add("Arch", ShadowPatch(1.8f).At(kPillarX, 0.03f, 0).Mirrored(), "Shadow");
 }
 
-/// Points along +Z. It is round, so that no view sees it edge on.
+/// Points along +Z. It is a level arrow crossed with an upright one, so that no view sees it edge on. The dark rim sets
+/// it off from sand and sunsets.
 Model Arrow() {
-    const Shape shaft = Lathe({{0, -0.95f}, {0.3f, -0.95f}, {0.3f, 0.05f}}).Graded(0xf59a0b, 0xffd83a);
-    const Shape collar = Lathe({{0.3f, 0.05f}, {0.72f, 0.05f}}).Painted(0xe07b00);
-    const Shape head = Lathe({{0.72f, 0.05f}, {0, 1.3f}}).Graded(0xffc21f, 0xfff07a);
-    return (shaft + collar + head).Turned(90, 0).Glowing(0.75f);
+    const Outline outline = {{0, 1.25f},       {1, 0.1f},      {0.42f, 0.1f}, {0.42f, -0.95f},
+                             {-0.42f, -0.95f}, {-0.42f, 0.1f}, {-1, 0.1f}};
+    const Outline rim = {{0, 1.46f},       {1.29f, -0.03f},  {0.55f, -0.03f}, {0.55f, -1.08f},
+                         {-0.55f, -1.08f}, {-0.55f, -0.03f}, {-1.29f, -0.03f}};
+    const Shape blade = Extrude(outline, 0.16f).Graded(0xffb515, 0xffe95c);
+    const Shape fin = blade.Scaled({0.6f, 1, 0.3f}).Turned(0, 90);
+    return (blade + fin + Extrude(rim, 0.1f).Painted(0x16234a)).Turned(90, 0).Glowing();
 }
 
 /// A bus's open door, seen from +X: a dark opening with a lit step.
