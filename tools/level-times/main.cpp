@@ -42,9 +42,9 @@ void Save(const std::filesystem::path& file, int level, const career::Allowances
     std::string text = ReadFile(file);
     const size_t record = text.find(fmt::format("\"level{}\"", level));
     // The thresholds are of time left.
-    for (const auto& [field, seconds] : {std::pair("\"Time\": ", allowed.limit),
-                                         std::pair("\"g3st\": ", allowed.limit - allowed.threeStars),
-                                         std::pair("\"g2st\": ", allowed.limit - allowed.twoStars)}) {
+    for (const auto& [field, seconds] :
+         {std::pair("\"Time\": ", allowed.limit), std::pair("\"g3st\": ", allowed.limit - allowed.threeStars),
+          std::pair("\"g2st\": ", allowed.limit - allowed.twoStars)}) {
         const size_t name = text.find(field, record);
         if (name >= text.find('}', record)) {
             throw std::runtime_error(fmt::format("{} has no {}for level {}", file.string(), field, level));

@@ -4,7 +4,8 @@
 
 namespace nextstop {
 
-/// Brings the rig that follows its object nearer or takes it further off, so that vehicles of any size fill the picture.
+/// Brings the rig that follows its object nearer or takes it further off, so that vehicles of any size fill the
+/// picture.
 class CameraFit : public Component {
 public:
     static void Describe(Description<CameraFit>& d);

@@ -13,7 +13,9 @@ constexpr const char* kMover = R"("BoxCollider": {}, "RigidBody": {"useGravity":
 TEST_F(GuideTest, TheArrowLeadsFromPointToPointAndThenGoes) {
     Spawn(R"({"GuidePointManeger": {}})");
     for (const char* place : {"[0, 0, 50]", "[100, 0, 50]"}) {
-        Object& point = Spawn(fmt::format(R"({{"template": "Markers/GuidePoint", "position": {}}})", place));
+        Object& point = Spawn(fmt::format(R"({{"template": "Markers/GuidePoint", "position": {},
+                                                "BoxCollider": {{"size": [24, 10, 2]}}}})",
+                                          place));
         Notifications::Post(point.Get<GuidePoints>(), "addGuidePoint");
     }
     Spawn(fmt::format(R"({{"layer": "Traffic", "position": [0, 2, 50], {}}})", kMover));

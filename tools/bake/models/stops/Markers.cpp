@@ -78,7 +78,7 @@ Model Arrow() {
     const Outline rim = {{0, 1.46f},       {1.29f, -0.03f},  {0.55f, -0.03f}, {0.55f, -1.08f},
                          {-0.55f, -1.08f}, {-0.55f, -0.03f}, {-1.29f, -0.03f}};
     const Shape blade = Extrude(outline, 0.16f).Graded(0xffb515, 0xffe95c);
-    const Shape fin = blade.Scaled({0.6f, 1, 0.3f}).Turned(0, 90);
+    const Shape fin = blade.Scaled({0.9f, 1, 0.3f}).Turned(0, 90);
     return (blade + fin + Extrude(rim, 0.1f).Painted(0x16234a)).Turned(90, 0).Glowing();
 }
 

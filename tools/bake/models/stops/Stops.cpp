@@ -102,7 +102,7 @@ Model Bay(Vec2 size) {
         Curtain({{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}}, 1.5f, 0.5f);
     const Shape beam = Curtain(Circle(0.55f, 6), 34, 0.45f).At(half.x + 1.7f, 8, 0);
     // A long bus hides its bay from the chase camera, but not the tops of these.
-    const Shape corners = Curtain(Circle(0.13f, 4), 7.5f, 1).At(half.x, 0, -half.y).Repeated(2, {0, 0, size.y}).Mirrored();
+    const Shape corners = Curtain(Circle(0.16f, 4), 7.5f, 1).At(half.x, 0, half.y).Mirrored();
     return Model()
         .Add("Paint", Ground(size).Painted(0x2fae5a).Glowing(0.5f).At(0, 0.025f, 0), "Marking")
         .Add("Paint", BayLines(size).Glowing().At(0, 0.05f, 0), "Marking")
