@@ -1,5 +1,15 @@
 #include "services/Components.h"
 
+#include "services/house/HouseAdPanels.h"
+#include "services/links/VesmorItemShowCtrl.h"
+#include "services/rating/StarHandler.h"
+#include "services/rating/RatemeLevelHandler.h"
+#include "services/rewards/WatchAdToUnlockItem.h"
+#include "services/rewards/WatchAdGetReward.h"
+#include "services/rewards/WatchAdButtons.h"
+#include "services/rewards/SkipLevel.h"
+#include "services/rewards/RewardResponses.h"
+#include "services/rewards/OwedCoins.h"
 #include "services/SDKManager.h"
 #include "services/ads/BannerComponents.h"
 #include "services/ads/InterstitialAdStateButton.h"
@@ -19,6 +29,19 @@ void RegisterServicesComponents(TypeRegistry& types) {
 
     // rewards
     types.Add<SDKComponent>();
+    types.Add<OwedCoins>();
+    types.Add<RewardResponses>();
+    types.Add<RewardResponses_Old>();
+    types.Add<WatchADsToSkipLevel>();
+    types.Add<WatchAdToSkipLevelControl>();
+    types.Add<NoAdAvailable>();
+    types.Add<RewardWatchAdButton>();
+    types.Add<RewardWatchAdButtonItem>();
+    types.Add<WatchAdButtonWithTwoStates>();
+    types.Add<WatchAdGetReward>();
+    types.Add<WatchADsGetRewardNoWait>();
+    types.Add<WatchAdGetRewardButtonEffect>();
+    types.Add<WatchAdToUnlockItem>();
 
     // ads
     types.Add<SDKBannerAdComponent>();
@@ -39,6 +62,17 @@ void RegisterServicesComponents(TypeRegistry& types) {
     types.Add<RatemeButton>();
     types.Add<MoreGameButton>();
     types.Add<OpenApp>();
+    types.Add<VesmorItemShowCtrl>();
+
+    // rating
+    types.Add<RatemeLevelHandler>();
+    types.Add<StarHandler>();
+    types.Add<StarButton>();
+
+    // house
+    types.Add<InterstitalHouseAdPanel>();
+    types.Add<InterstitalHouseAdPanelButton>();
+    types.Add<houseadnew>();
 }
 
 }  // namespace nextstop

@@ -1,5 +1,10 @@
 #include "shell/Components.h"
 
+#include "shell/daily/OlderDailyBonus.h"
+#include "shell/daily/DayCells.h"
+#include "shell/daily/DailyPanel.h"
+#include "shell/daily/DailyBonusControl.h"
+#include "shell/unlock/UnlockAllItems.h"
 #include "shell/back/BackButtons.h"
 #include "shell/back/ExitGame.h"
 #include "shell/garage/Coins.h"
@@ -43,6 +48,8 @@ void RegisterShellComponents(TypeRegistry& types) {
 
     // unlock
     types.Add<UnlockTypePanel>();
+    types.Add<UnlockAllItems_Cars>();
+    types.Add<UnlockAllItems_Scenes>();
 
     // levels
     types.Add<_LevelIcon>();
@@ -73,6 +80,15 @@ void RegisterShellComponents(TypeRegistry& types) {
     // screen
     types.Add<ScreenSleepManager>();
     types.Add<SetScreen>();
+
+    // daily
+    types.Add<DailyBonusControl>();
+    types.Add<_DailyPanelW>();
+    types.Add<DayLayoutMove>();
+    types.Add<OneDayItem>();
+    types.Add<CoinItem>();
+    types.Add<DailyBonusCtrl>();
+    types.Add<DayItem>();
 }
 
 }  // namespace nextstop
