@@ -10,6 +10,7 @@
 #include "services/links/AppInfos.h"
 #include "services/links/AppVersionAction.h"
 #include "services/links/PublisherInfos.h"
+#include "services/rewards/OwedCoins.h"
 
 namespace nextstop {
 namespace {
@@ -72,6 +73,7 @@ void SDKManager::OnCreate() {
     MediationAdsManagers::Instance();
     Ostrana::OstranaManagers::Instance();
     Object::Create("AppVersionAction").Add<AppVersionAction>();
+    OwedCoins::Recover();
 }
 
 void SDKManager::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, const std::string& keyWrod) {

@@ -6,6 +6,9 @@
 #include "playtest/Commands.h"
 #include "playtest/autopilot/Autopilot.h"
 #include "ui/dialogs/Tip.h"
+#include "platform/ads/LocalAdProvider.h"
+#include "ui/dialogs/MessageBox.h"
+#include "playtest/Tap.h"
 
 namespace nextstop::playtest {
 namespace {
@@ -35,6 +38,31 @@ void DismissTip(Driver& driver) {
     driver("pointer", "up", middle.x, middle.y, 0);
 }
 
+/// What closes the ad or the rating prompt that is on top, or null when there is none.
+Value CloseButton() {
+    if (State<LocalAdProvider>().Showing() != LocalAdProvider::FullScreen::None) return "SampleAd.Close";
+    if (Clock::Scale() > 0) return {};  // All the others stop game time, or come while it stands still.
+    if (const auto* box = Find<MessageBox>()) return box->starRoot->IsActive() ? Value("StarHandler.MaybeClicked") : box->noButton.Get();
+    for (const char* view : {"PromotMoreGamesList", "PromotInterstital", "PromotFullScreenInterstital"}) {
+        const Object* root = FindObject(view);
+        if (!root) continue;
+        for (Button* button : root->GetAllInChildren<Button>()) {
+            if (button->object().name == "Close") return button;
+        }
+    }
+    return {};
+}
+
+void DismissAd(Driver& driver) {
+    const Value button = CloseButton();
+    if (button.IsNull()) return;
+    try {
+        Tap(driver, button);
+    } catch (const DataError&) {
+        // It is still popping in; the next frame tries again.
+    }
+}
+
 Controls Decide(CarParkGameRule& rule) {
     if (rule.isComplete || rule.isFail) return {};
     // It lasts from one command to the next, so that many short drives are one long one.
@@ -46,8 +74,12 @@ Controls Decide(CarParkGameRule& rule) {
 Value Drive(Driver& driver, Arguments arguments) {
     const Ref<CarParkGameRule>& rule = CarParkGameRule::single();
     const double end = Clock::Real() + arguments[0].AsNumber() - Driver::kFrame / 2;
-    while (Clock::Real() < end && !(rule && Outcome(*rule) != "driving")) {
+    const auto isOver = [&] { return rule && Outcome(*rule) != "driving"; };
+    // The ad that comes with a panel is left for the caller to see; driving once more clears it, and the rating prompt.
+    const bool wasOver = isOver();
+    while (Clock::Real() < end && (!isOver() || (wasOver && !CloseButton().IsNull()))) {
         const double before = Clock::Real();
+        DismissAd(driver);
         // A level that is still loading is waited for.
         if (rule && rule->userCar) Apply(driver, Decide(*rule));
         driver.StepFrame();

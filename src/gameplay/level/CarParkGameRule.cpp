@@ -14,6 +14,7 @@
 #include "platform/scene/Singleton.h"
 #include "platform/store/Preferences.h"
 #include "ui/tween/UITween.h"
+#include "services/SDKManager.h"
 
 namespace nextstop {
 namespace {
@@ -85,7 +86,12 @@ const std::shared_ptr<LevelData>& CarParkGameRule::nowLevelData() {
     return _nowLevelData;
 }
 
+void CarParkGameRule::ShowFullScreenAd() {
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
+}
+
 void CarParkGameRule::OnFirstFrame() {
+    ShowFullScreenAd();
     isPlayAni = isComplete = false;
     Preferences::SetInt("popDailyPanel_W", 0);
     Preferences::SetInt("popSettingPanel_W", 0);
@@ -194,6 +200,7 @@ void CarParkGameRule::CameraNextChange() {
 
 void CarParkGameRule::ShowPause() {
     if (IsControlTaken() || IsDecided()) return;
+    ShowFullScreenAd();
     TimeManager::SetScale(0);
     uiCtrl->OpenPause();
 }

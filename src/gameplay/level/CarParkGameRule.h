@@ -77,6 +77,7 @@ public:
     void OnFrame() override;
 
 private:
+    static void ShowFullScreenAd();
     bool IsDecided() const { return isFail || isComplete; }
     bool IsControlTaken() const;
     void PlaceBus();

@@ -8,6 +8,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Text.h"
 #include "ui/tween/UITween.h"
+#include "services/rating/RatemeLevelHandler.h"
+#include "platform/scene/Event.h"
 
 // How a level ends: the two ways to fail, and the win with its stars and coins.
 namespace nextstop {
@@ -49,6 +51,7 @@ void CarParkGameRule::Fail(std::string reason, float delay) {
 }
 
 void CarParkGameRule::ShowFail() {
+    ShowFullScreenAd();
     TimeManager::SetScale(0);
     uiCtrl->OpenFail(failStr);
 }
@@ -63,6 +66,7 @@ void CarParkGameRule::MissionComplete() {
 }
 
 void CarParkGameRule::ShowWinUI() {
+    ShowFullScreenAd();
     TimeManager::SetScale(0);
     uiCtrl->OpenWin();
     for (const char* name : {"winOver", "Star1", "Star2", "Star3"}) UITween::SetTweenHide(name);
@@ -72,7 +76,9 @@ void CarParkGameRule::ShowWinUI() {
     const int stars = CountStars();
     for (int star = 1; star <= stars; ++star) UITween::ShowTween(fmt::format("Star{}", star));
     PayOut(stars);
-    Tweens::DelayedCall(*this, 1.8f + 0.3f * static_cast<float>(stars), [this] { showWinOver(); });
+    Tweens::DelayedCall(*this, 1.8f + 0.3f * static_cast<float>(stars), [this] {
+        RatemeLevelHandler::GetInstance().CompleteLevel(std::to_string(level()), WhileAlive(*this, [this] { showWinOver(); }));
+    });
 }
 
 int CarParkGameRule::CountStars() {

@@ -46,6 +46,7 @@ public:
     static void LogEventCount(Word eventName);
     /// Nothing for an empty key.
     static void LogEventCount(Word itemKey, Word eventType);
+    static void LogButtonCount(Word menu, Word button) { LogEventCount(menu + " " + button + " tap times {0}"); }
     static int AddAndGetCountValue(Word key);
     static std::string GetFullAnalyticsKeyName(Word menu, Word item) { return menu + " " + item; }
 

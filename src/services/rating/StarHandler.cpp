@@ -66,7 +66,7 @@ void StarHandler::MaybeClicked() {
 }
 
 void StarHandler::LogButtonClickEvent(const std::string& buttonType) const {
-    AnalyticsEvent::LogEventCount(menuAnalyticsName + " " + buttonType + " tap times {0}");
+    AnalyticsEvent::LogButtonCount(menuAnalyticsName, buttonType);
 }
 
 // A pointer may be over a star before its handler's first frame.

@@ -7,6 +7,8 @@
 #include "platform/scene/Scenes.h"
 #include "promotion/lists/PromotMoreGamesList.h"
 #include "promotion/manager/OstranaManagers.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "services/links/LinkButtons.h"
 
 namespace nextstop {
 namespace {
@@ -30,20 +32,37 @@ void CheckExitGame::OnFrame() {
     if (!Input::BackPressed() || exitGameInstance) return;
     if (Contains(Scenes::ActiveName(), "Loading") || IsShowingMoreGames()) return;
 
+    if (showAdaBeforeDialog) SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
     exitGameInstance = Instantiate(*exitGamePrefab);
     exitGameInstance->name = "ExitGame";
 }
 
 void ExitGame::Describe(Description<ExitGame>& d) {
-    d.Field("menuAnalyticsName", &ExitGame::menuAnalyticsName);
-    d.Method("Yes", &ExitGame::Yes).Method("No", &ExitGame::No).Method("QuitGame", &QuitGame);
+    d.Field("menuAnalyticsName", &ExitGame::menuAnalyticsName).Field("moreGamesPublisherPageFlag", &ExitGame::moreGamesPublisherPageFlag).Field("dialogType", &ExitGame::dialogType);
+    d.Method("Yes", &ExitGame::Yes).Method("No", &ExitGame::No).Method("QuitGame", &QuitGame).Method("ShowMoreGame", &ExitGame::ShowMoreGame).Method("LogButtonClickEvent", &ExitGame::LogButtonClickEvent);
+}
+
+void ExitGame::OnFirstFrame() {
+    AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}");
+}
+
+void ExitGame::LogButtonClickEvent(const std::string& buttonType) const {
+    AnalyticsEvent::LogButtonCount(menuAnalyticsName, buttonType);
 }
 
 void ExitGame::Yes() {
+    LogButtonClickEvent("exit");
     QuitGame();
 }
 
 void ExitGame::No() {
+    LogButtonClickEvent("close");
+    Destroy(object());
+}
+
+void ExitGame::ShowMoreGame() {
+    LogButtonClickEvent("moregames");
+    MoreGameButton::OpenMoreGames(moreGamesPublisherPageFlag, dialogType, "");
     Destroy(object());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "services/SDKManager.h"
 
 namespace nextstop {
 
@@ -24,10 +24,16 @@ public:
     static void Describe(Description<ExitGame>& d);
 
     std::string menuAnalyticsName = "exit page";
+    bool moreGamesPublisherPageFlag = false;
+    MoreGameDialogType dialogType = MoreGameDialogType::SplashMoreGameList;
 
     void Yes();
     void No();
+    void ShowMoreGame();
     static void QuitGame();
+    void LogButtonClickEvent(const std::string& buttonType) const;
+
+    void OnFirstFrame() override;
 };
 
 }  // namespace nextstop

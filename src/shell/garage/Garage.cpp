@@ -36,6 +36,7 @@ const std::shared_ptr<Item>& ItemOf(const Notification& note) {
 void Garage::Describe(Description<Garage>& d) {
     d.Base<SDKComponent>()
         .Field("unlockPanel", &Garage::unlockPanel)
+        .Field("unlockAllCars", &Garage::unlockAllCars)
         .Field("busSpace", &Garage::busSpace)
         .Field("rightButton", &Garage::rightButton)
         .Field("leftButton", &Garage::leftButton)
@@ -58,6 +59,7 @@ void Garage::Describe(Description<Garage>& d) {
         .Method("OnLeft", &Garage::OnLeft)
         .Method("OnRight", &Garage::OnRight)
         .Method("FreashPage", &Garage::FreashPage)
+        .Method("FreshUnlockAllItem", &Garage::FreshUnlockAllItem)
         .Method("BuyCar", &Garage::BuyCar)
         .Method("BuyCarYes", &Garage::BuyCarYes)
         .Method("UnlockVehicleSuccess", &Garage::UnlockVehicleSuccess)
@@ -95,7 +97,12 @@ void Garage::TurnTo(int index) {
     FreashPage();
 }
 
+void Garage::FreshUnlockAllItem() {
+    if (unlockAllCars) unlockAllCars->SetGarage(*this);
+}
+
 void Garage::FreashPage() {
+    FreshUnlockAllItem();
     const Car& car = *GetNowCar();
     SetActive(leftButton, nowCar > 0);
     SetActive(rightButton, nowCar + 1 < std::ssize(cars));

@@ -3,7 +3,7 @@
 #include "platform/canvas/controls/Slider.h"
 #include "platform/scene/Notifications.h"
 #include "shell/garage/ItemBuyButton.h"
-#include "shell/unlock/UnlockTypePanel.h"
+#include "shell/unlock/UnlockAllItems.h"
 
 namespace nextstop {
 
@@ -15,6 +15,7 @@ public:
     static void Describe(Description<Garage>& d);
 
     Ref<UnlockTypePanel> unlockPanel;
+    Ref<UnlockAllItems_Cars> unlockAllCars;
     /// The show models go under it.
     Ref<Object> busSpace;
     Ref<Object> rightButton, leftButton;
@@ -38,6 +39,7 @@ public:
     void OnLeft() { TurnTo(nowCar - 1); }
     void OnRight() { TurnTo(nowCar + 1); }
     void FreashPage();
+    void FreshUnlockAllItem();
 
     void BuyCar();
     void BuyCarYes();

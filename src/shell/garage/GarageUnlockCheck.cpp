@@ -3,6 +3,8 @@
 #include "core/data/Main.h"
 #include "platform/app/Clock.h"
 #include "platform/store/Preferences.h"
+#include "services/SDKManager.h"
+#include "shell/daily/Streak.h"
 
 namespace nextstop {
 namespace {
@@ -40,13 +42,15 @@ void GarageUnlockCheck::Refresh() {
     preCarData = targetGarage->GetNowCar();
     preCoinCount = userData->money;
 
-    const bool canWatch = preCarData->isunlcok;
+    const bool canWatch = preCarData->isunlcok && Services().IsRewardAdReady();
     SetActive(paintUnlockAvailable, canWatch && AnyLocked(preCarData->paint_list));
     SetActive(tyreUnlockAvailable, canWatch && AnyLocked(preCarData->wheel_list));
     SetActive(upgradeAvailable, canWatch && preCarData->nowLevel != Garage::kTopLevel);
 
     const bool claimed = Preferences::GetInt("HasGotReward") == 1 && Preferences::GetInt("HasGotADsReward") == 1;
-    SetActive({dailyRed1, dailyRed2}, !claimed);
+    // The flags of an earlier day stand until the panel is opened, and it is the marker that invites to open it.
+    const bool newDay = Preferences::GetInt(kNowDayKey, Calendar::DayOfYear()) != Calendar::DayOfYear();
+    SetActive({dailyRed1, dailyRed2}, !claimed || newDay);
 }
 
 }  // namespace nextstop

@@ -7,6 +7,7 @@
 #include "shell/Menus.h"
 #include "shell/garage/Garage.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
+#include "services/rewards/WatchAdToUnlockItem.h"
 
 namespace nextstop {
 namespace {
@@ -50,6 +51,7 @@ void ItemBuyButton::Describe(Description<ItemBuyButton>& d) {
         .Method("SetUnLock", &Self::SetUnLock)
         .Method("SetLock", &Self::SetLock)
         .Method("OnClick", &Self::OnClick)
+        .Method("ShowWatchAdOptionDialog", &Self::ShowWatchAdOptionDialog)
         .Method("ChangeData", &Self::ChangeData)
         .Method("BuyYes", &Self::BuyYes)
         .Method("UnlockItemSuccess", &Self::UnlockItemSuccess);
@@ -95,9 +97,15 @@ void ItemBuyButton::OnClick() {
     if (IsBusLocked()) return;
     if (data->isunlcok) {
         ChangeData();
+    } else if (watchAdOption) {
+        ShowWatchAdOptionDialog();
     } else {
         InfoWindowsCtrl::AddInfo(&object(), KindOf(type).buyQuestion, "BuyYes", false);
     }
+}
+
+void ItemBuyButton::ShowWatchAdOptionDialog() {
+    WatchAdToUnlockItem::AddInfo(&object(), KindOf(type).buyOrWatchQuestion, std::to_string(data->money), "BuyYes", "UnlockItemSuccess");
 }
 
 void ItemBuyButton::ChangeData() {

@@ -31,6 +31,7 @@ public:
     void SetLock();
 
     void OnClick();
+    void ShowWatchAdOptionDialog();
     /// Asks the garage to apply it.
     void ChangeData();
     void BuyYes();

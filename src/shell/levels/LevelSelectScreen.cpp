@@ -6,6 +6,7 @@
 #include "platform/scene/Singleton.h"
 #include "shell/Menus.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
+#include "services/SDKManager.h"
 
 namespace nextstop {
 
@@ -13,6 +14,7 @@ void _SceneSelect::Describe(Description<_SceneSelect>& d) {
     using Self = _SceneSelect;
     d.Base<SDKComponent>()
         .Field("unlockPanel", &Self::unlockPanel)
+        .Field("unlockAllScenes", &Self::unlockAllScenes)
         .Field("sceneList", &Self::sceneList)
         .Field("levelSelect", &Self::levelSelect)
         .Field("levels", &Self::levels)
@@ -27,6 +29,8 @@ void _SceneSelect::Describe(Description<_SceneSelect>& d) {
         .Method("OnBuy", &Self::OnBuy)
         .Method("BuyYes", &Self::BuyYes)
         .Method("UnlockSceneSuccess", &Self::UnlockSceneSuccess)
+        .Method("OnClickWatchVideo", &Self::OnClickWatchVideo)
+        .Method("FreshUnlockAllItem", &Self::FreshUnlockAllItem)
         .Method("OnBack", &Self::OnBack);
 }
 
@@ -54,7 +58,16 @@ void _SceneSelect::InitSceneItems() {
         if (!nowButton && sceneButtons[i]->IsChosen()) nowButton = sceneButtons[i];
     }
     if (!nowButton) nowButton = sceneButtons.at(0);
+    FreshUnlockAllItem();
     Notifications::Post(nowButton, "ChooseScene");
+}
+
+void _SceneSelect::FreshUnlockAllItem() {
+    if (unlockAllScenes) unlockAllScenes->SetSceneSelect(*this);
+}
+
+void _SceneSelect::OnClickWatchVideo(SDKComponent& target) {
+    Services().WatchRewardAd(&target);
 }
 
 void _SceneSelect::ChooseScene(const Notification& note) {

@@ -3,7 +3,7 @@
 #include "platform/scene/Notifications.h"
 #include "shell/levels/LevelGrid.h"
 #include "shell/levels/MapButton.h"
-#include "shell/unlock/UnlockTypePanel.h"
+#include "shell/unlock/UnlockAllItems.h"
 
 namespace nextstop {
 
@@ -16,6 +16,7 @@ public:
     static Ref<_SceneSelect>& single();
 
     Ref<UnlockTypePanel> unlockPanel;
+    Ref<UnlockAllItems_Scenes> unlockAllScenes;
     /// The map buttons, in database order.
     std::vector<Ref<Object>> sceneList;
     Ref<_LevelSelect> levelSelect;
@@ -35,6 +36,8 @@ public:
     void BuyYes();
     void UnlockSceneSuccess();
     void OnBack();
+    void OnClickWatchVideo(SDKComponent& target);
+    void FreshUnlockAllItem();
 
     void OnCreate() override;
     void OnFirstFrame() override;

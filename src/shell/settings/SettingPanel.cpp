@@ -2,11 +2,13 @@
 
 #include "platform/store/Preferences.h"
 #include "shell/Menus.h"
+#include "platform/scene/Find.h"
 
 namespace nextstop {
 
 void _SettingPanelW::Describe(Description<_SettingPanelW>& d) {
     d.Base<Widget>()
+        .State("housead", &_SettingPanelW::housead)
         .Method("setOpen", &_SettingPanelW::setOpen)
         .Method("setClose", &_SettingPanelW::setClose)
         .Method("onClose", &_SettingPanelW::onClose);
@@ -15,9 +17,11 @@ void _SettingPanelW::Describe(Description<_SettingPanelW>& d) {
 void _SettingPanelW::OnCreate() {
     Widget::OnCreate();
     Preferences::SetInt(kSettingPanelOpenKey, 0);
+    if (const auto found = FindAll<houseadnew>(Inactive::Include); !found.empty()) housead = found.front();
 }
 
 void _SettingPanelW::SetOpen(bool open) {
+    SetActive(housead, !open);
     Preferences::SetInt(kSettingPanelOpenKey, open);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/stack/Widget.h"
+#include "services/house/HouseAdPanels.h"
 
 namespace nextstop {
 
@@ -8,6 +9,9 @@ namespace nextstop {
 class _SettingPanelW : public Velloq::Widget::Widget {
 public:
     static void Describe(Description<_SettingPanelW>& d);
+
+    /// The scene's house ad, if it has one; it makes way for the panel.
+    Ref<houseadnew> housead;
 
     void setOpen() { SetOpen(true); }
     void setClose() { SetOpen(false); }

@@ -6,6 +6,8 @@
 #include "platform/store/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "promotion/lists/PromotMoreGamesList.h"
+#include "services/SDKManager.h"
+#include "services/analytics/AnalyticsEvent.h"
 
 namespace nextstop {
 namespace {
@@ -61,6 +63,7 @@ void SplashScreen::SetHasStartUpBefore(bool started) {
 void SplashScreen::OnFirstFrame() {
     Ostrana::PromotMoreGamesList::Instance().InitWithCheckTimeout();
     if (!hasStartUpBefore()) showPromotMoreGameList = false;
+    SDKManager::Instance();
     TimeManager::SetScale(1);
     ShowLogo([this] { hasFinishLogo = true; });
     CallLater("Load_Scene", splashAnims.size() < 2 ? 1 : 0.1f);
@@ -97,6 +100,7 @@ Object& SplashScreen::CopyObj(const Object& original, Object* parent) {
 }
 
 Routine SplashScreen::LoadNextScene() {
+    AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}");
     if (!preloadScene.empty()) {
         const auto preload = Scenes::LoadInBackground(preloadScene, Scenes::Mode::Add);
         while (preload->progress < kPreloadedProgress && !preload->isDone) co_await Wait::Seconds(1);
@@ -126,13 +130,17 @@ std::string SplashScreen::ChooseNextScene() {
 }
 
 void SplashScreen::ShowMoreGames() {
-    const auto shown = [this] { async->allowActivation = true; };
+    const auto shown = [this] {
+        async->allowActivation = true;
+        AnalyticsEvent::LogEventCount(menuAnalyticsName + " house-ad page popup times {0}");
+    };
     Ostrana::PromotMoreGamesList::Instance().ShowAndCheckAfterTimeout(WhileAlive(*this, shown),
                                                                       WhileAlive(*this, [this] { CheckShowAd(true); }));
 }
 
-void SplashScreen::CheckShowAd([[maybe_unused]] bool ignoreMoreGameList) {
+void SplashScreen::CheckShowAd(bool ignoreMoreGameList) {
     if (async) async->allowActivation = true;
+    if (showSplashLoadingAd) SDKManager::ShowInterstitialAdByCheckAllAdTypes(ignoreMoreGameList, menuAnalyticsName, true);
 }
 
 }  // namespace nextstop

@@ -3,7 +3,9 @@
 #include "core/util/CorvialMethod.h"
 #include "platform/reflect/Text.h"
 #include "shell/Menus.h"
-#include "ui/dialogs/InfoWindowsCtrl.h"
+#include "services/SDKManager.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "services/rewards/WatchAdButtons.h"
 
 namespace nextstop {
 namespace {
@@ -99,6 +101,11 @@ void UnlockTypePanel::SetUnlockType(const std::string& unlockType, bool availabl
 
 void UnlockTypePanel::SetUnlockAnalyticsAction(const std::string& keyword) {
     analyticsKeyWord = keyword;
+    const auto action = [&](auto send, const char* way) { return keyword.empty() ? Action() : [=] { send(keyword, "", way); }; };
+    coinClickAnalyticsAction = action(AnalyticsEvent::LogUnlockItemClickEvent, AnalyticsEvent::_byCoins);
+    coinSuccessAnalyticsAction = action(AnalyticsEvent::LogUnlockItemSuccessEvent, AnalyticsEvent::_byCoins);
+    watchAdClickAnalyticsAction = action(AnalyticsEvent::LogUnlockItemClickEvent, AnalyticsEvent::_byWatchAd);
+    watchAdSuccessAnalyticsAction = action(AnalyticsEvent::LogUnlockItemSuccessEvent, AnalyticsEvent::_byWatchAd);
 }
 
 void UnlockTypePanel::UpdateCoinPriceText() {
@@ -120,11 +127,11 @@ void UnlockTypePanel::UnLockByCashBuy() {
 void UnlockTypePanel::UnLockByWatchAd() {
     Trace("UnLockByWatchAd");
     ReportClick(watchAdClickAnalyticsAction);
-    ShowNoAdDialog();
+    Services().IsRewardAdReady() ? Services().WatchRewardAd(this) : ShowNoAdDialog();
 }
 
 void UnlockTypePanel::ShowNoAdDialog() const {
-    InfoWindowsCtrl::AddInfo(&object(), InfoWindowsCtrl::notAdCheckinternet, "", true);
+    ShowNoAdTip(object());
 }
 
 void UnlockTypePanel::OnRewardAdCompleted() {

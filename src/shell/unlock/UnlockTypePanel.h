@@ -67,6 +67,10 @@ public:
 
     static std::string GetActionInfo(const UnlockCallback& action);
 
+    void OnCreate() override {
+        if (!analyticsKeyWord.empty()) SetUnlockAnalyticsAction(analyticsKeyWord);
+    }
+
 private:
     static void DescribeOperations(Description<UnlockTypePanel>& d);
     void Trace(std::string_view operation) const;
