@@ -1,12 +1,11 @@
 #include "shell/Components.h"
 
-#include "shell/daily/OlderDailyBonus.h"
-#include "shell/daily/DayCells.h"
-#include "shell/daily/DailyPanel.h"
-#include "shell/daily/DailyBonusControl.h"
-#include "shell/unlock/UnlockAllItems.h"
 #include "shell/back/BackButtons.h"
 #include "shell/back/ExitGame.h"
+#include "shell/daily/DailyBonusControl.h"
+#include "shell/daily/DailyPanel.h"
+#include "shell/daily/DayCells.h"
+#include "shell/daily/OlderDailyBonus.h"
 #include "shell/garage/Coins.h"
 #include "shell/garage/Garage.h"
 #include "shell/garage/GarageUnlockCheck.h"
@@ -26,6 +25,7 @@
 #include "shell/settings/SettingPanel.h"
 #include "shell/start/SplashScreen.h"
 #include "shell/title/Cover.h"
+#include "shell/unlock/UnlockAllItems.h"
 #include "shell/unlock/UnlockTypePanel.h"
 
 namespace nextstop {

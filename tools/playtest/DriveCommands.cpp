@@ -1,14 +1,14 @@
 #include "gameplay/level/CarParkGameRule.h"
 #include "gameplay/level/CarParkUICtrl.h"
+#include "platform/ads/LocalAdProvider.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Find.h"
 #include "playtest/Commands.h"
-#include "playtest/autopilot/Autopilot.h"
-#include "ui/dialogs/Tip.h"
-#include "platform/ads/LocalAdProvider.h"
-#include "ui/dialogs/MessageBox.h"
 #include "playtest/Tap.h"
+#include "playtest/autopilot/Autopilot.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/Tip.h"
 
 namespace nextstop::playtest {
 namespace {
@@ -42,7 +42,8 @@ void DismissTip(Driver& driver) {
 Value CloseButton() {
     if (State<LocalAdProvider>().Showing() != LocalAdProvider::FullScreen::None) return "SampleAd.Close";
     if (Clock::Scale() > 0) return {};  // All the others stop game time, or come while it stands still.
-    if (const auto* box = Find<MessageBox>()) return box->starRoot->IsActive() ? Value("StarHandler.MaybeClicked") : box->noButton.Get();
+    if (const auto* box = Find<MessageBox>())
+        return box->starRoot->IsActive() ? Value("StarHandler.MaybeClicked") : box->noButton.Get();
     for (const char* view : {"PromotMoreGamesList", "PromotInterstital", "PromotFullScreenInterstital"}) {
         const Object* root = FindObject(view);
         if (!root) continue;

@@ -13,8 +13,8 @@
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Singleton.h"
 #include "platform/store/Preferences.h"
-#include "ui/tween/UITween.h"
 #include "services/SDKManager.h"
+#include "ui/tween/UITween.h"
 
 namespace nextstop {
 namespace {

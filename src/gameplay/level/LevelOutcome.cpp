@@ -7,9 +7,9 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Text.h"
-#include "ui/tween/UITween.h"
-#include "services/rating/RatemeLevelHandler.h"
 #include "platform/scene/Event.h"
+#include "services/rating/RatemeLevelHandler.h"
+#include "ui/tween/UITween.h"
 
 // How a level ends: the two ways to fail, and the win with its stars and coins.
 namespace nextstop {
@@ -77,7 +77,8 @@ void CarParkGameRule::ShowWinUI() {
     for (int star = 1; star <= stars; ++star) UITween::ShowTween(fmt::format("Star{}", star));
     PayOut(stars);
     Tweens::DelayedCall(*this, 1.8f + 0.3f * static_cast<float>(stars), [this] {
-        RatemeLevelHandler::GetInstance().CompleteLevel(std::to_string(level()), WhileAlive(*this, [this] { showWinOver(); }));
+        RatemeLevelHandler::GetInstance().CompleteLevel(std::to_string(level()),
+                                                        WhileAlive(*this, [this] { showWinOver(); }));
     });
 }
 

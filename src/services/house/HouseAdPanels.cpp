@@ -47,14 +47,16 @@ void InterstitalHouseAdPanel::Show(const std::string& analyticsKeyWord, Action a
     panel->ShowNewGamesPanel(std::move(actionAfterClose), showMoreGamesWhileNoReady, showPublisherPage);
 }
 
-void InterstitalHouseAdPanel::ShowNewGamesPanel(Action actionAfterClose, bool showMoreGamesWhileNoReady, bool showPublisherPage) {
+void InterstitalHouseAdPanel::ShowNewGamesPanel(Action actionAfterClose, bool showMoreGamesWhileNoReady,
+                                                bool showPublisherPage) {
     onCloseCallback = std::move(actionAfterClose);
     const bool ready = SDKManager::GetPreLoadInterstitialAdsInfo(newGamePanelImageSprite, newGamePanelGameLink);
     if (ready) {
         newGamePanelImage->sprite = newGamePanelImageSprite;
         if (setNativeSize) newGamePanelImage->SetNativeSize();
     } else if (showMoreGamesWhileNoReady) {
-        return MoreGameButton::OpenMoreGames(showPublisherPage, MoreGameDialogType::SplashMoreGameList, analyticsKeyWord);
+        return MoreGameButton::OpenMoreGames(showPublisherPage, MoreGameDialogType::SplashMoreGameList,
+                                             analyticsKeyWord);
     }
     ToggleOjectActive(newGameReadyItems, ready);
     ToggleOjectActive(newGameNoReadyItems, !ready);
@@ -65,7 +67,8 @@ void InterstitalHouseAdPanel::ShowNewGamesPanel(Action actionAfterClose, bool sh
 void InterstitalHouseAdPanel::OnClickNewGame() {
     LogClick("_OnClickNewGame:");
     if (newGamePanelGameLink.empty()) {
-        return Log::Info("New Game Panel Game Link : is empty . Should not have this event --> Time {}", GameTimeText());
+        return Log::Info("New Game Panel Game Link : is empty . Should not have this event --> Time {}",
+                         GameTimeText());
     }
     Log::Info("New Game Panel Game Link :({}) --> Time {}", newGamePanelGameLink, GameTimeText());
     Host::OpenUrl(newGamePanelGameLink);

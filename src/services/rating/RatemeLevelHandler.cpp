@@ -28,7 +28,8 @@ void RatemeLevelHandler::Describe(Description<RatemeLevelHandler>& d) {
         .ReadOnly("UnSafeInstance", &UnSafeInstance);
     d.Method("GetInstance", &GetInstance)
         .Method("CompleteLevel", [](Self& self, const std::string& id) { self.CompleteLevel(id, nullptr); })
-        .Method("CompleteLevel", [](Self& self, const std::string& id, const Value&) { self.CompleteLevel(id, nullptr); })
+        .Method("CompleteLevel",
+                [](Self& self, const std::string& id, const Value&) { self.CompleteLevel(id, nullptr); })
         .Method("CompleteLevelWithoutDialog", &Self::CompleteLevelWithoutDialog)
         .Method("ShowRatemeDialogWithCheck", &Self::ShowRatemeDialogWithCheck)
         .Method("ShowRatemeDialog", &Self::ShowRatemeDialog)
@@ -66,7 +67,8 @@ void RatemeLevelHandler::OnCreate() {
 }
 
 void RatemeLevelHandler::OnFrame() {
-    if (UnSafeInstance() != this || std::exchange(sceneChanges_, Scenes::ChangeCount()) == Scenes::ChangeCount()) return;
+    if (UnSafeInstance() != this || std::exchange(sceneChanges_, Scenes::ChangeCount()) == Scenes::ChangeCount())
+        return;
     sceneChangeFlagWhileDelay = true;
     if (!onlyShowDiaglogAfterGameCompleteMenu && std::exchange(canShowDialgoNow, false)) ShowRatemeDialog();
 }
@@ -114,7 +116,7 @@ void RatemeLevelHandler::CompleteLevelWithoutDialog(const std::string& levelId) 
 void RatemeLevelHandler::ShowRatemeDialogWithCheck() {
     Log::Info("ShowRateMeDialogWithCheck : {} canShowDialgoNow : {} --> {}", ToText(sceneChangeFlagWhileDelay),
               ToText(canShowDialgoNow), GameTimeText());
-    !sceneChangeFlagWhileDelay && canShowDialgoNow ? ShowRatemeDialog() : OnRatemeDialogClose();
+    !sceneChangeFlagWhileDelay&& canShowDialgoNow ? ShowRatemeDialog() : OnRatemeDialogClose();
 }
 
 void RatemeLevelHandler::ShowRatemeDialog() {
@@ -122,7 +124,8 @@ void RatemeLevelHandler::ShowRatemeDialog() {
     const auto decline = WhileAlive(*this, [this] { CloseDialog(); });
     if (hasTwoLevel) {
         const auto showStars = [] { MessageBox::ShowRatepanel(Host::kProductName); };
-        MessageBox::ShowYesNoDialog(fmt::format("Are you enjoying {} ?", Host::kProductName), "Yes", showStars, "No", decline);
+        MessageBox::ShowYesNoDialog(fmt::format("Are you enjoying {} ?", Host::kProductName), "Yes", showStars, "No",
+                                    decline);
     } else {
         const auto rate = [decline] {
             decline();

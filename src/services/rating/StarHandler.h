@@ -31,7 +31,9 @@ private:
 
 class StarButton : public Component, public PointerHandler {
 public:
-    static void Describe(Description<StarButton>& d) { d.State("ID", &StarButton::ID).State("Handler", &StarButton::Handler); }
+    static void Describe(Description<StarButton>& d) {
+        d.State("ID", &StarButton::ID).State("Handler", &StarButton::Handler);
+    }
 
     int ID = 0;
     Ref<StarHandler> Handler;

@@ -21,7 +21,8 @@ constexpr float kTotalCountTime = 1;
 std::optional<int> ReadNumber(const Text* text, size_t prefix = 0) {
     if (!text) return 0;
     const auto number = ParseInt(std::string_view(text->text).substr(std::min(prefix, text->text.size())));
-    if (!number) Log::Error("{} shows \"{}\", which is no whole number: nothing is paid", text->object().Path(), text->text);
+    if (!number)
+        Log::Error("{} shows \"{}\", which is no whole number: nothing is paid", text->object().Path(), text->text);
     return number;
 }
 
@@ -39,7 +40,8 @@ void RewardResponses::Describe(Description<RewardResponses>& d) {
         .Method("CoinCountRewardWithAnim", Overload<int, int, float>(&Self::CoinCountRewardWithAnim))
         .Method("CoinCountRewardWithAnim", Overload<int>(&Self::CoinCountRewardWithAnim))
         .Method("ToggleWatchAdButton", &Self::ToggleWatchAdButton)
-        .Method("DoAnim", [](Self& self, Text& text, int from, int to, float time) { return self.DoAnim(text, from, to, time); });
+        .Method("DoAnim",
+                [](Self& self, Text& text, int from, int to, float time) { return self.DoAnim(text, from, to, time); });
 }
 
 void RewardResponses::PopUpThen(std::function<void()> next) {
@@ -85,7 +87,8 @@ void RewardResponses::PayAndCount(int reward, int targetReward, std::optional<fl
             StartRoutine(DoAnim(TargetText, reward, reward + targetReward, kRewardCountTime));
         }
         if (TargetTotalText) StartRoutine(DoAnim(TargetTotalText, *total, *total + targetReward, kTotalCountTime));
-        if (TargetMultiText && pesent) TargetMultiText->text = "x" + ToText((*pesent + 1) * static_cast<float>(*multiplier));
+        if (TargetMultiText && pesent)
+            TargetMultiText->text = "x" + ToText((*pesent + 1) * static_cast<float>(*multiplier));
     });
 }
 
@@ -103,7 +106,8 @@ void RewardResponses::ToggleWatchAdButton() {
 Routine RewardResponses::DoAnim(Ref<Text> text, int from, int to, float time, std::function<void()> callback) {
     for (float timer = 0; timer < time;) {
         timer += TimeManager::IsTimeFreeze() ? Clock::RealDelta() : Clock::Delta();
-        text->text = std::to_string(static_cast<int>(Lerp(static_cast<float>(from), static_cast<float>(to), timer / time)));
+        text->text =
+            std::to_string(static_cast<int>(Lerp(static_cast<float>(from), static_cast<float>(to), timer / time)));
         co_await Wait::NextFrame();
     }
     text->text = std::to_string(to);
@@ -113,7 +117,9 @@ Routine RewardResponses::DoAnim(Ref<Text> text, int from, int to, float time, st
 void RewardResponses_Old::Describe(Description<RewardResponses_Old>& d) {
     using Self = RewardResponses_Old;
     d.Field("extraBonusText", &Self::extraBonusText).Field("targetText", &Self::targetText);
-    d.Method("CoinReward", &Self::CoinReward).Method("LevelReward", &Self::LevelReward).Method("RewardMutiple", &Self::RewardMutiple);
+    d.Method("CoinReward", &Self::CoinReward)
+        .Method("LevelReward", &Self::LevelReward)
+        .Method("RewardMutiple", &Self::RewardMutiple);
 }
 
 void RewardResponses_Old::CoinReward(int coin) {

@@ -22,7 +22,9 @@ public:
     /// Pays that share of the reward in `TargetText` again.
     void CoinRewardWithAnim(float pesent);
     /// Pays `targetReward` at once, retires the watch button beside it, and counts the texts up after the pop-up.
-    void CoinCountRewardWithAnim(int reward, int targetReward, float pesent) { PayAndCount(reward, targetReward, pesent); }
+    void CoinCountRewardWithAnim(int reward, int targetReward, float pesent) {
+        PayAndCount(reward, targetReward, pesent);
+    }
     /// Leaves the multiplier alone.
     void CoinCountRewardWithAnim(int targetReward);
     void ToggleWatchAdButton();

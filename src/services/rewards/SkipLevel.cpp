@@ -30,7 +30,8 @@ void WatchADsToSkipLevel::Describe(Description<WatchADsToSkipLevel>& d) {
 void WatchADsToSkipLevel::OnFirstFrame() {
     if (watchADToSkipLevel) {
         watchADToSkipLevel->finishWatchAdAction = WhileAlive(*this, [this] { SuccessSkipLevel(); });
-        watchADToSkipLevel->availableActionButton = WhileAlive(*this, [this](SDKComponent& button) { OnClickWatchVideo(button); });
+        watchADToSkipLevel->availableActionButton =
+            WhileAlive(*this, [this](SDKComponent& button) { OnClickWatchVideo(button); });
     }
     FreshState();
 }

@@ -60,7 +60,8 @@ void HookedWatchButton::Describe(Description<HookedWatchButton>& d) {
         .Field("availableSprite", &Self::availableSprite)
         .Field("noAvailableSprite", &Self::noAvailableSprite)
         .Field("showNoVailableAdDialog", &Self::showNoVailableAdDialog);
-    d.Method("OnClickWatchVideo", &Self::OnClickWatchVideo).Method("OnClickNoAvailableVideo", &Self::OnClickNoAvailableVideo);
+    d.Method("OnClickWatchVideo", &Self::OnClickWatchVideo)
+        .Method("OnClickNoAvailableVideo", &Self::OnClickNoAvailableVideo);
 }
 
 void HookedWatchButton::ShowLook(bool available) {

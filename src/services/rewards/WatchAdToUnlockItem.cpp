@@ -23,7 +23,10 @@ void WatchAdToUnlockItem::Describe(Description<WatchAdToUnlockItem>& d) {
         .State("watchadFunction", &Self::watchadFunction)
         .ReadOnly("sington", &sington)
         .ReadOnly("noAdsAvailable", [](Self&) { return std::string(InfoWindowsCtrl::notAdCheckinternet); });
-    d.Method("AddInfo", &AddInfo).Method("OnBuy", &Self::OnBuy).Method("OnWatchAd", &Self::OnWatchAd).Method("Close", &Self::Close);
+    d.Method("AddInfo", &AddInfo)
+        .Method("OnBuy", &Self::OnBuy)
+        .Method("OnWatchAd", &Self::OnWatchAd)
+        .Method("Close", &Self::Close);
 }
 
 Ref<WatchAdToUnlockItem>& WatchAdToUnlockItem::sington() {

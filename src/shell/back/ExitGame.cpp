@@ -38,8 +38,14 @@ void CheckExitGame::OnFrame() {
 }
 
 void ExitGame::Describe(Description<ExitGame>& d) {
-    d.Field("menuAnalyticsName", &ExitGame::menuAnalyticsName).Field("moreGamesPublisherPageFlag", &ExitGame::moreGamesPublisherPageFlag).Field("dialogType", &ExitGame::dialogType);
-    d.Method("Yes", &ExitGame::Yes).Method("No", &ExitGame::No).Method("QuitGame", &QuitGame).Method("ShowMoreGame", &ExitGame::ShowMoreGame).Method("LogButtonClickEvent", &ExitGame::LogButtonClickEvent);
+    d.Field("menuAnalyticsName", &ExitGame::menuAnalyticsName)
+        .Field("moreGamesPublisherPageFlag", &ExitGame::moreGamesPublisherPageFlag)
+        .Field("dialogType", &ExitGame::dialogType);
+    d.Method("Yes", &ExitGame::Yes)
+        .Method("No", &ExitGame::No)
+        .Method("QuitGame", &QuitGame)
+        .Method("ShowMoreGame", &ExitGame::ShowMoreGame)
+        .Method("LogButtonClickEvent", &ExitGame::LogButtonClickEvent);
 }
 
 void ExitGame::OnFirstFrame() {

@@ -42,7 +42,8 @@ void DailyBonusControl::OnFirstFrame() {
     CheckIsNewDay();
     if (watchAdToGetMoreReward) {
         watchAdToGetMoreReward->finishWatchAdAction = WhileAlive(*this, [this] { FinishWatchAd(); });
-        watchAdToGetMoreReward->availableActionButton = WhileAlive(*this, [this](SDKComponent& button) { OnClickWatchVideo(button); });
+        watchAdToGetMoreReward->availableActionButton =
+            WhileAlive(*this, [this](SDKComponent& button) { OnClickWatchVideo(button); });
     }
     FreshDayState();
     if (getRewardButton) getRewardButton->onClick.Bind(*this, "OnClickGetRewards");

@@ -58,7 +58,8 @@ void DayLayoutMove::Describe(Description<DayLayoutMove>& d) {
     d.Method("FreshPosition", &Self::FreshPosition)
         .Method("doFresh", &Self::doFresh)
         .Method("Daynumber", &Self::Daynumber)
-        .Method("DoLerp", [](Self& self, Object& target, float to, float time) { return self.DoLerp(target, to, time); });
+        .Method("DoLerp",
+                [](Self& self, Object& target, float to, float time) { return self.DoLerp(target, to, time); });
 }
 
 void DayLayoutMove::OnFirstFrame() {
@@ -69,7 +70,8 @@ void DayLayoutMove::OnFirstFrame() {
 }
 
 void DayLayoutMove::OnFrame() {
-    if (AlwaysUpdatePosition && Daynumber() < std::ssize(dailyBonusControl->dayList)) SetX(*LayoutRoot, AlignedFrom(LayoutRootX));
+    if (AlwaysUpdatePosition && Daynumber() < std::ssize(dailyBonusControl->dayList))
+        SetX(*LayoutRoot, AlignedFrom(LayoutRootX));
 }
 
 float DayLayoutMove::AlignedFrom(float rowX) const {

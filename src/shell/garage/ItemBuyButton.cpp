@@ -4,10 +4,10 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Notifications.h"
+#include "services/rewards/WatchAdToUnlockItem.h"
 #include "shell/Menus.h"
 #include "shell/garage/Garage.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
-#include "services/rewards/WatchAdToUnlockItem.h"
 
 namespace nextstop {
 namespace {
@@ -105,7 +105,8 @@ void ItemBuyButton::OnClick() {
 }
 
 void ItemBuyButton::ShowWatchAdOptionDialog() {
-    WatchAdToUnlockItem::AddInfo(&object(), KindOf(type).buyOrWatchQuestion, std::to_string(data->money), "BuyYes", "UnlockItemSuccess");
+    WatchAdToUnlockItem::AddInfo(&object(), KindOf(type).buyOrWatchQuestion, std::to_string(data->money), "BuyYes",
+                                 "UnlockItemSuccess");
 }
 
 void ItemBuyButton::ChangeData() {

@@ -4,9 +4,9 @@
 #include "core/flow/Loading.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Singleton.h"
+#include "services/SDKManager.h"
 #include "shell/Menus.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
-#include "services/SDKManager.h"
 
 namespace nextstop {
 

@@ -1,8 +1,8 @@
 #include "shell/settings/SettingPanel.h"
 
+#include "platform/scene/Find.h"
 #include "platform/store/Preferences.h"
 #include "shell/Menus.h"
-#include "platform/scene/Find.h"
 
 namespace nextstop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/stack/Widget.h"
 #include "services/house/HouseAdPanels.h"
+#include "ui/stack/Widget.h"
 
 namespace nextstop {
 

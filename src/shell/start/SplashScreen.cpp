@@ -140,7 +140,8 @@ void SplashScreen::ShowMoreGames() {
 
 void SplashScreen::CheckShowAd(bool ignoreMoreGameList) {
     if (async) async->allowActivation = true;
-    if (showSplashLoadingAd) SDKManager::ShowInterstitialAdByCheckAllAdTypes(ignoreMoreGameList, menuAnalyticsName, true);
+    if (showSplashLoadingAd)
+        SDKManager::ShowInterstitialAdByCheckAllAdTypes(ignoreMoreGameList, menuAnalyticsName, true);
 }
 
 }  // namespace nextstop

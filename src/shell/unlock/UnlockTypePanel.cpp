@@ -2,10 +2,10 @@
 
 #include "core/util/CorvialMethod.h"
 #include "platform/reflect/Text.h"
-#include "shell/Menus.h"
 #include "services/SDKManager.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/rewards/WatchAdButtons.h"
+#include "shell/Menus.h"
 
 namespace nextstop {
 namespace {
@@ -101,7 +101,9 @@ void UnlockTypePanel::SetUnlockType(const std::string& unlockType, bool availabl
 
 void UnlockTypePanel::SetUnlockAnalyticsAction(const std::string& keyword) {
     analyticsKeyWord = keyword;
-    const auto action = [&](auto send, const char* way) { return keyword.empty() ? Action() : [=] { send(keyword, "", way); }; };
+    const auto action = [&](auto send, const char* way) {
+        return keyword.empty() ? Action() : [=] { send(keyword, "", way); };
+    };
     coinClickAnalyticsAction = action(AnalyticsEvent::LogUnlockItemClickEvent, AnalyticsEvent::_byCoins);
     coinSuccessAnalyticsAction = action(AnalyticsEvent::LogUnlockItemSuccessEvent, AnalyticsEvent::_byCoins);
     watchAdClickAnalyticsAction = action(AnalyticsEvent::LogUnlockItemClickEvent, AnalyticsEvent::_byWatchAd);

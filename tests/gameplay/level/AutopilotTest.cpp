@@ -29,6 +29,8 @@ TEST_F(LevelTest, TheFirstThreeLevelsAreWonInTurnAndTheProgressSurvivesARestart)
         const int pay = stars * rule().nowLevelData()->money + 10 * rule().totalGood;
         EXPECT_GE(stars, 2);
         Step(3.5);
+        Do("drive", 2);  // The third win asks for a rating.
+        Step(0.5);
         Do("tap", "CarParkGameRule.OnNextLevel");
 
         Restart();

@@ -65,6 +65,7 @@ TEST_F(LevelTest, AWinPaysForNewStarsAndPassengers) {
 
 TEST_F(LevelTest, NextWaitsForTheStarsAndAdvancesOnce) {
     AllowErrors("level41");
+    Do("pref", "ratemeDisabled", 1);
     for (const auto& [level, next, scene] : {std::tuple{2, 3, "Garage"}, {39, 40, "Garage"}, {40, 40, "Cover"}}) {
         Play(level);
         Do("post", "MissionComplete");
