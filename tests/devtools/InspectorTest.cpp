@@ -101,7 +101,7 @@ std::string Summary(const Object& root) {
 
     const std::function<std::string(const Value&)> spell = [&](const Value& value) {
         if (value.IsEntity() && places.contains(value.AsEntity())) return fmt::format("@{}", places[value.AsEntity()]);
-        if (value.IsNumber()) return fmt::format("{}", std::lround(value.AsNumber() * 7.3));
+        if (value.IsNumber()) return fmt::format("{}", std::lround(value.AsNumber() * 7.3137));
         std::string text;
         if (value.IsList())
             for (const Value& element : value.AsList()) text += spell(element) + ",";

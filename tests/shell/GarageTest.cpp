@@ -112,7 +112,7 @@ TEST_F(GarageTest, ItemsAreBoughtOnceAndGoOnTheBusAtOnce) {
         ItemBuyButton& item = *row->list[2];
         Tap(tab);
         Tap(item.Id());
-        Tap("InfoWindowsCtrl.OnYes");
+        Tap("WatchAdToUnlockItem.OnBuy");
         item.BuyYes();
         EXPECT_EQ(Balance(), coins -= item.data->money);
         EXPECT_FALSE(item.carlock->IsEnabled());

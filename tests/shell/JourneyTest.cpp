@@ -32,7 +32,7 @@ TEST_F(JourneyTest, ANewPlayerPaintsWinsUpgradesAndFindsItAllAfterARestart) {
     int coins = Balance();
 
     Tap(The<Garage>().paints->list[1]->Id());
-    Tap("InfoWindowsCtrl.OnYes");
+    Tap("WatchAdToUnlockItem.OnBuy");
     coins -= Stored<Item>("car1_Paint2")->money;
     EXPECT_TRUE(BusWears("car1_Paint2"));
     EXPECT_TRUE(Shows(std::to_string(coins)));

@@ -9,8 +9,6 @@ namespace nextstop {
 /// Plays the menus as a player would.
 class MenuTest : public GameTest {
 protected:
-    MenuTest() { options.settings.push_back("ads.fill=none"); }
-
     /// Starts the game in that scene, with that many coins.
     void Open(const std::string& scene, int coins = 300) {
         Player().money = coins;
