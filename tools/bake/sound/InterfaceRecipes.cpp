@@ -59,10 +59,6 @@ Wave Ratchet(int clicks) {
     return Mix(layers);
 }
 
-Wave Unlock() {
-    return Mix({{Ratchet(2), 0.7}, {Arpeggio({0, 4, 7, 12, 16, 19}, 0.06, 0.3), 1, 0.1}});
-}
-
 Wave Upgrade() {
     return Mix({{Ratchet(5), 0.6}, {Arpeggio({2, 7, 14}, 0.07, 0.22), 1, 0.2}});
 }
@@ -96,7 +92,6 @@ std::vector<Recipe> InterfaceRecipes() {
         {"ui/star1", 0.55, [] { return Star(0); }},
         {"ui/star2", 0.55, [] { return Star(4); }},
         {"ui/star3", 0.6, [] { return Star(7); }},
-        {"ui/unlock", 0.6, Unlock},
         {"ui/reward", 0.6,
          [] {
              return Arpeggio({5, 9, 12, 9, 12, 17}, 0.075, 0.3);

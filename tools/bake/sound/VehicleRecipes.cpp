@@ -99,10 +99,6 @@ Wave Siren() {
     return Tone(kLoop, Wobble(820, 210, 0.5), {1, 0.2, 0.3, 0.05, 0.1});
 }
 
-Wave ReversingBeep() {
-    return Mix({{Silence(0.9)}, {Shaped(Tone(0.4, Constant(1046), {1, 0, 0.12}), Gate(0.01, 0.4, 0.03)), 1, 0.02}});
-}
-
 Wave GearChange(unsigned seed, double pitch) {
     return Mix({{Burst(seed, 1500 * pitch, 3, 0.008), 0.4},
                 {Strike({{140 * pitch, 1, 0.035}, {390 * pitch, 0.6, 0.02}, {910 * pitch, 0.3, 0.012}}), 1, 0.06},
@@ -119,11 +115,6 @@ Wave Door() {
                 {slide, 0.45, 0.12},
                 {Thump(150, 80, 0.04), 1, 0.62},
                 {Burst(14, 1100, 2, 0.012), 0.45, 0.62}});
-}
-
-Wave Horn() {
-    const std::vector<double> reed{1, 0.9, 0.7, 0.55, 0.35, 0.2, 0.1};
-    return Shaped(Mix({{Tone(0.6, Constant(311), reed)}, {Tone(0.6, Constant(392), reed)}}), Gate(0.02, 0.6, 0.08));
 }
 
 /// A thud, a buckling panel, and bits falling off afterwards.
@@ -158,13 +149,11 @@ std::vector<Recipe> VehicleRecipes() {
         {"loops/skid", 0.55, Skid},
         {"loops/rotor", 0.7, Rotor},
         {"loops/siren", 0.25, Siren},
-        {"loops/reverse_beep", 0.25, ReversingBeep},
         {"vehicle/engine_start", 0.7, EngineStart},
         {"vehicle/gear1", 0.7, [] { return GearChange(20, 1); }},
         {"vehicle/gear2", 0.7, [] { return GearChange(21, 1.18); }},
         {"vehicle/air_brake", 0.5, AirBrake},
         {"vehicle/door", 0.7, Door},
-        {"vehicle/horn", 0.5, Horn},
         {"vehicle/crash1", 0.8, [] { return Crash(30, 1, 3); }},
         {"vehicle/crash2", 0.8, [] { return Crash(40, 0.8, 7); }},
         {"vehicle/crash3", 0.8, [] { return Crash(50, 1.25, 10); }},

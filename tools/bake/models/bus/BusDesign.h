@@ -71,7 +71,7 @@ struct BusDesign {
     Vec3 BrakeLamp() const;
     Vec3 ReverseLamp() const { return BrakeLamp() - Vec3(0, 0.4f, 0); }
     Vec3 Beacon() const { return {0, height, FrontAt(height) - roofRadius - 0.85f}; }
-    Vec3 ExhaustPipe() const { return {0.55f - width / 2, skirt - 0.05f, -length / 2 - 0.14f}; }
+    Vec3 ExhaustPipe() const { return {0.55f - width / 2, skirt + 0.01f, -length / 2 - 0.12f}; }
     Vec3 DriversEye() const;
     Vec3 SteeringWheel() const { return DriversEye() + Vec3(0, -0.43f, 0.72f); }
 };
