@@ -40,6 +40,7 @@ void SDKManager::Describe(Description<SDKManager>& d) {
         .State("firstInit", &FirstInit<Self>)
         .ReadOnly("dateTimeFullStringFormat", [](Self&) { return std::string(dateTimeFullStringFormat); });
     d.Method("Instance", &Instance)
+        .Method("Reset", [](Self& self) { self.object().name = "SDKManager"; })
         .Method("OpenMoreGames", &Self::OpenMoreGames)
         .Method("CheckMoreGameHadLoadPromot", &CheckMoreGameHadLoadPromot)
         .Method("GoToPublisherPage", &Self::GoToPublisherPage)

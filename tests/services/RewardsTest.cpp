@@ -1,0 +1,232 @@
+#include "gameplay/level/CarParkGameRule.h"
+#include "platform/scene/Instantiate.h"
+#include "services/ServicesTest.h"
+#include "services/rewards/RewardResponses.h"
+#include "services/rewards/WatchAdGetReward.h"
+#include "shell/unlock/UnlockAllItems.h"
+
+namespace nextstop {
+namespace {
+
+using namespace std::chrono;
+
+constexpr char kFreeCoins[] = "WatchAdGetReward.OnWatchVideo";
+constexpr char kNoAdTip[] = "No Ad Available.\nPlease check your internet connection.";
+
+class RewardsTest : public ServicesTest {
+protected:
+    /// Ends level 2 with that notification, and closes the ad that comes with the panel.
+    void EndLevel(const char* notification) {
+        Player().nowlevel = 2;
+        Open("ingame");
+        Do("post", notification);
+        Do("drive", 10);
+        Do("drive", 1);
+        Step(3.5);
+    }
+
+    RewardResponses& SpawnPayer() {
+        Object& payer = Spawn(R"({"template": "UI/Screen",
+            "RewardResponses": {"cashAnim": "CoinPop", "cashAnimText": "CoinPop", "TargetText": "Reward", "TargetMultiText": "Times"},
+            "children": [{"template": "Offers/CoinPop"}, {"name": "Reward", "Text": {"text": "50"}},
+                         {"name": "Times", "Text": {"text": "x1"}}]})");
+        StepFrames();
+        return payer.Require<RewardResponses>();
+    }
+};
+
+TEST_F(RewardsTest, InTheGarageAWatchedVideoPaysOnceAndASkippedOneNothing) {
+    struct Case {
+        Texts route;
+        const char* button;
+        std::function<int()> earned;
+        int expected = 1;
+    };
+    const Case cases[] = {
+        {{}, kFreeCoins, [] { return Balance() - 300; }, 150},
+        {{"Daily"}, "WatchClaim", [] { return Balance() - 300; }, 100},
+        {{"Garage.UpgradeClick"}, "FreeUpgrade/Ready", [] { return Stored<Car>("car1")->nowLevel.Get(); }},
+        {{"Garage.OnRight"}, "UnlockTypePanel.UnLockByWatchAd", [] { return Stored<Car>("car2")->isunlcok.Get(); }},
+        {{"Garage.BoardClick", "ItemBuyButton.OnClick"},
+         "WatchAdToUnlockItem.OnWatchAd",
+         [] { return Stored<Item>("car1_Borad1")->isunlcok.Get(); }},
+        {{"Garage.Play", "Map2"},
+         "BuyUnlock/UnlockOptions/Ways/Watch",
+         [] { return Stored<SceneData>("scene2")->isunlcok.Get(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        Open("Garage");
+        for (const std::string& control : each.route) Tap(control);
+        WatchMostOf(each.button);
+        Step(2);
+        EXPECT_EQ(each.earned(), 0);
+        Watch(each.button);
+        Step(2);
+        EXPECT_EQ(each.earned(), each.expected);
+        EXPECT_GE(Balance(), 300);
+    }
+}
+
+TEST_F(RewardsTest, WithNoVideoEveryOfferSaysSoAndCanBeLeft) {
+    Fill("none");
+    for (const Texts& route : {Texts{"FreeCoins/NoAd"},
+                               {"Daily", "WatchClaim"},
+                               {"Garage.UpgradeClick", "FreeUpgrade/NoAd"},
+                               {"Garage.OnRight", "UnlockTypePanel.UnLockByWatchAd"},
+                               {"Garage.BoardClick", "ItemBuyButton.OnClick", "WatchAdToUnlockItem.OnWatchAd"}}) {
+        Open("Garage");
+        for (const std::string& control : route) Tap(control);
+        EXPECT_TRUE(Shows(kNoAdTip)) << route.back();
+        Tap("OK");
+        EXPECT_FALSE(Shows(kNoAdTip));
+    }
+    EndLevel("OutSide");
+    Tap("Skip/NoAd");
+    Tap("OK");
+    Tap("CarParkGameRule.OnReset");
+    AwaitScene("Loading");
+}
+
+TEST_F(RewardsTest, AWinIsDoubledOnce) {
+    EndLevel("MissionComplete");
+    const int reward = Balance() - 300;
+    ASSERT_GT(reward, 0);
+    WatchMostOf("Double");
+    EXPECT_EQ(Balance(), 300 + reward);
+    Watch("Double");
+    EXPECT_EQ(Balance(), 300 + 2 * reward);
+    EXPECT_ANY_THROW(Do("tap", "Double"));
+    Step(3);
+    EXPECT_TRUE(Shows(std::to_string(2 * reward)));
+}
+
+TEST_F(RewardsTest, AFailedLevelIsSkippedOnceAndOnlyWhileTheNextIsLocked) {
+    EndLevel("OutSide");
+    WatchMostOf("Skip/Ready");
+    EXPECT_EQ(Player().nowlevel, 2);
+    Do("tap", "Skip/Ready");
+    Do("ad", "finish");
+    Do("call", "WatchAdToSkipLevelControl", "OnSkilLevel");
+    AwaitScene("Loading");
+    AwaitScene("ingame");
+    EXPECT_EQ(Player().nowlevel, 3);
+    EXPECT_TRUE(Stored<LevelData>("level3")->isunlcok);
+    EXPECT_FALSE(Stored<LevelData>("level4")->isunlcok);
+
+    EndLevel("OutSide");
+    EXPECT_ANY_THROW(Do("tap", "Skip/Ready"));
+}
+
+TEST_F(RewardsTest, FreeCoinsComeThreeTimesAndThenWaitThroughARestart) {
+    Open("Garage");
+    for (int i = 0; i < 3; ++i) Watch(kFreeCoins);
+    EXPECT_TRUE(Shows("09:59"));
+    EXPECT_ANY_THROW(Do("tap", kFreeCoins));
+
+    // Each run starts at noon, so the end is moved to suit.
+    const double noon = Calendar::DayOfYear() * 86400.0 + 43200;
+    Do("pref", "FreeCoinsLastReTime", fmt::format("{}", noon + 5.5));
+    Restart("Garage");
+    Step(1);
+    EXPECT_EQ(Balance(), 750);
+    EXPECT_TRUE(Shows("00:04"));
+    Step(5);
+    EXPECT_NO_THROW(Do("tap", kFreeCoins));
+}
+
+TEST_F(RewardsTest, AWaitFromLastYearOrAnUnreadableOneIsOver) {
+    options.date = 2027y / January / 1;
+    for (const char* end : {"31622700", "soon", "nan", ""}) {
+        Do("pref", "FreeCoinsCanWatch", 0);
+        Do("pref", "FreeCoinsLastReTime", end);
+        Open("Garage");
+        EXPECT_FALSE(The<WatchAdGetReward>().wait) << end;
+        EXPECT_EQ(Do("pref", "FreeCoinsCanWatch"), Value(1));
+    }
+}
+
+TEST_F(RewardsTest, DelayedCoinsArePaidExactlyOnceWhateverHappensMeanwhile) {
+    const std::function<void()> interruptions[] = {[] {}, [&] { Do("load", "Empty"); }, [&] { Restart(); }};
+    for (const auto& interrupt : interruptions) {
+        const int before = Balance();
+        SpawnPayer().CoinReward(100);
+        Step(0.5);
+        EXPECT_EQ(Balance(), before);
+        interrupt();
+        Step(1);
+        EXPECT_EQ(Balance(), before + 100);
+        Restart();
+        StartServices();
+        EXPECT_EQ(Balance(), before + 100);
+    }
+
+    // The save as a crash would leave it.
+    SpawnPayer().CoinReward(100);
+    StepFrames();
+    const std::filesystem::path crashed = folder.Path() / "crashed";
+    std::filesystem::copy(options.dataDir, crashed);
+    const int before = Balance();
+    options.dataDir = crashed;
+    Restart();
+    StartServices();
+    EXPECT_EQ(Balance(), before + 100);
+}
+
+TEST_F(RewardsTest, CountedRewardsFollowTheirTexts) {
+    RewardResponses& payer = SpawnPayer();
+    payer.CoinRewardWithAnim(1);
+    EXPECT_EQ(Balance(), 350);
+    Step(3.2);
+    EXPECT_THAT(Take("texts"), ElementsAre("100", "x2"));
+
+    payer.CoinCountRewardWithAnim(5);
+    Step(3.2);
+    EXPECT_THAT(Take("texts"), ElementsAre("105", "x2"));
+
+    payer.TargetText->text = "1,200";
+    payer.CoinRewardWithAnim(1);
+    ExpectError("no whole number");
+    EXPECT_EQ(Balance(), 355);
+
+    Spawn(R"({"RewardResponses_Old": {"extraBonusText": ["A", "B"], "targetText": "Sum"}, "children": [
+        {"name": "A", "Text": {"text": "10"}}, {"name": "B", "Text": {"text": "20"}}, {"name": "Sum", "Text": {"text": "100"}}]})");
+    auto& older = The<RewardResponses_Old>();
+    older.RewardMutiple(1);
+    EXPECT_EQ(older.extraBonusText[1]->text, "50");
+    EXPECT_EQ(older.targetText->text, "130");
+}
+
+TEST_F(RewardsTest, UnlockAllOffersSellOnceAndNeverAboveWhatIsLeft) {
+    const auto allBusesOwned = [] {
+        return !UnlockAllItems_Cars::HasLockItems(GameDataExtensions::GetDataList<Car>());
+    };
+    Open("Garage", 100);
+    Tap("AllBuses");
+    Tap("BuyAll");
+    EXPECT_FALSE(allBusesOwned());
+
+    const int price = The<UnlockAllItems_Cars>().unlockTypePanel->coin;
+    Player().money = price + 7;
+    Tap("BuyAll");
+    EXPECT_TRUE(allBusesOwned());
+    EXPECT_EQ(Balance(), 7);
+    EXPECT_FALSE(Shows("ALL BUSES"));
+    Tap("Garage.OnRight");
+    EXPECT_NO_THROW(Do("tap", "Garage.Play"));
+
+    Stored<SceneData>("scene3")->isunlcok = true;
+    Stored<SceneData>("scene4")->isunlcok = true;
+    Open("Garage", Stored<SceneData>("scene2")->money);
+    EXPECT_FALSE(Shows("ALL BUSES"));
+    for (const char* control : {"Garage.Play", "Map2", "AllMaps", "BuyAll"}) Tap(control);
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_TRUE(Stored<SceneData>("scene2")->isunlcok);
+    EXPECT_TRUE(Shows("11"));
+    EXPECT_FALSE(Shows("ALL MAPS"));
+    Step(8);
+    EXPECT_THAT(Take("events"), ElementsAre("Unlock_all_maps_ByCoins_Clicked", "Unlock_all_maps_ByCoins_Success"));
+}
+
+}  // namespace
+}  // namespace nextstop
