@@ -114,5 +114,20 @@ TEST_F(LinksTest, AVersionActionThatThrowsIsNotTriedAgain) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(LinksTest, AStoreButtonOpensAWebAddressInTheStoresOwnApp) {
+    Spawn(R"({"template": "UI/Screen", "children": [
+        {"template": "UI/Button", "OpenApp": {"url": "https://store.example/store/apps/details?id=a.b"}}]})");
+    StepFrames();
+    Tap("OpenApp.OpenApplication");
+    EXPECT_THAT(Take("opened"), ElementsAre("market://details?id=a.b"));
+}
+
+TEST(FacadeTime, SecondsAreTruncatedAndTextsPadded) {
+    using namespace std::chrono;
+    EXPECT_EQ(SDKManager::TotalSecondFormTimeStart(SDKManager::epochStart + 1900ms), 1);
+    EXPECT_EQ(SDKManager::DateTimeToFullString(sys_days(2024y / March / 5) + 7h + 8min + 9s + 4ms),
+              "2024/03/05 07:08:09.004");
+}
+
 }  // namespace
 }  // namespace nextstop

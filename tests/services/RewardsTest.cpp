@@ -228,5 +228,28 @@ TEST_F(RewardsTest, UnlockAllOffersSellOnceAndNeverAboveWhatIsLeft) {
     EXPECT_THAT(Take("events"), ElementsAre("Unlock_all_maps_ByCoins_Clicked", "Unlock_all_maps_ByCoins_Success"));
 }
 
+TEST_F(RewardsTest, TheUncappedButtonIgnoresAnEchoAndTheHookedSkipActsOnce) {
+    Spawn(R"({"template": "UI/Screen", "RewardResponses": {},
+        "WatchADsGetRewardNoWait": {"watchAdButton": "Coins", "OnReward": {"call": "RewardResponses.CoinReward", "args": [10]}},
+        "children": [{"template": "UI/Button", "name": "Coins"},
+                     {"template": "UI/Button", "name": "Skip", "at": [0, 200], "RewardWatchAdButton": {},
+                      "WatchADsToSkipLevel": {"watchADToSkipLevel": "."},
+                      "Button": {"onClick": "RewardWatchAdButton.OnClickWatchVideo"}}]})");
+    Step(0.5);
+    Do("tap", "Coins");
+    Do("ad", "finish");
+    Services().WatchRewardAdComplete();
+    EXPECT_EQ(Balance(), 310);
+    Step(0.6);
+    Watch("Coins");
+    EXPECT_EQ(Balance(), 320);
+
+    AllowErrors("scene");  // This world has none to load again.
+    Do("tap", "Skip");
+    Do("ad", "finish");
+    Services().WatchRewardAdComplete();
+    EXPECT_EQ(Player().nowlevel, 2);
+}
+
 }  // namespace
 }  // namespace nextstop
