@@ -93,6 +93,8 @@ private:
     // Effects.cpp
     void Lights();
     void SmokeInit();
+    /// Starts or stops an emitter, if there is one and it is not doing so already.
+    static void ToggleParticle(ParticleSystem* particle, bool flag);
     void SmokeInstantiateRate();
 
     // OwnControls.cpp

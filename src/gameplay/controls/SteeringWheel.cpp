@@ -12,6 +12,9 @@ void SteeringWheel::Describe(Description<SteeringWheel>& d) {
         .State("zAngle", &SteeringWheel::zAngle)
         .State("dir", &SteeringWheel::dir)
         .State("isDraging", &SteeringWheel::isDraging)
+        .Method("OnPointerDown", &SteeringWheel::OnPointerDown)
+        .Method("OnDrag", &SteeringWheel::OnDrag)
+        .Method("OnPointerUp", &SteeringWheel::OnPointerUp)
         .Method("GetAngleDir", &SteeringWheel::GetAngleDir);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/guide/MissionHandle.h"
 
+#include "platform/app/Application.h"
 #include "platform/scene/Instantiate.h"
 
 namespace nextstop {
@@ -58,7 +59,15 @@ void MissionHandle::SaveNodes() {
 void MissionHandle::LoadNode() {
     if (nodesSave.empty()) return;
     FindNodes();
-    for (MissionNode* node : nodes) Destroy(node->object());
+    for (const Ref<MissionNode>& node : nodes) {
+        if (!node) continue;  // It went with the node above it.
+        // An author's template must not be saved with the old nodes still in its list.
+        if (Application::Current().IsInEditor()) {
+            DestroyNow(node->object());
+        } else {
+            Destroy(node->object());
+        }
+    }
     for (const MissionNodeData& saved : nodesSave) {
         Object& copy =
             Instantiate(GetTemplate(loadPath + saved.name), saved.position, FromEuler(saved.angle), &object());

@@ -25,7 +25,7 @@ void MissionNode::MissionStart() {
     isActive = true;
     object().name = nodeName + "--Running...";
     if (!missionHandle) missionHandle = object().GetInParents<MissionHandle>();
-    missionHandle->nowTarget = *this;
+    if (missionHandle) missionHandle->nowTarget = *this;
 }
 
 void MissionNode::MissionComplete() {

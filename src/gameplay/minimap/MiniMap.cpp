@@ -18,7 +18,7 @@ struct WorkValues {
     float angleSave = 0;
 };
 
-/// Entrances and exits get smaller markers. Levels spell their names this way.
+/// Entrances and exits get smaller markers. Only this spelling of "position" counts.
 bool IsGateway(const std::string& name) {
     const auto hasAny = [&](std::initializer_list<const char*> words) {
         return std::ranges::any_of(words, [&](const char* word) { return Contains(name, word); });

@@ -52,6 +52,7 @@ void RecordPosition::CopyInfo(Ref<RecordPosition> info) {
 
 bool RecordPosition::CheckAngle() {
     if (!mission) mission = Find<MissionHandle>();
+    if (!mission || !mission->nowTarget) return false;
     const Vec3 toTarget = mission->nowTarget->transform().Position() - transform().Position();
     return glm::dot(transform().Forward(), toTarget) >= 0;
 }

@@ -30,7 +30,7 @@ public:
     void SetToPos(Ref<Object> target) const;
     void CopyToPos(Ref<Object> target);
     void CopyInfo(Ref<RecordPosition> info);
-    /// Whether the mission's target lies ahead of the checkpoint.
+    /// Whether the mission's target lies ahead of the checkpoint; false when there is none.
     bool CheckAngle();
 
     void OnTriggerEnter(Collider& other) override;

@@ -24,7 +24,7 @@ void AlarmLamp::Describe(Description<AlarmLamp>& d) {
 }
 
 void AlarmLamp::OnFirstFrame() {
-    if (!light) light = &object().Require<Flare>();
+    if (!light) light = &object().GetOrAdd<Flare>();
     Tweens::Field(*light, light->color, kPureRed, 0.3f).Eased(Ease::InOutSine).Loops(kLoopForever, LoopType::Yoyo);
 }
 
@@ -49,7 +49,7 @@ void LightChange::Describe(Description<LightChange>& d) {
 }
 
 void LightChange::OnFirstFrame() {
-    slight = &object().Require<Light>();
+    slight = &object().GetOrAdd<Light>();
     const Tween cycle = Tweens::Sequence(*slight);
     for (const Color color : {kPureRed, kPureGreen, kPureBlue})
         cycle.Append(Tweens::Field(*slight, slight->color, color, 0.5f));

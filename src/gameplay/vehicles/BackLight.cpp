@@ -10,7 +10,7 @@ void BackLight::Describe(Description<BackLight>& d) {
 }
 
 void BackLight::OnFirstFrame() {
-    sprender = object().Require<SpriteRenderer>();
+    sprender = object().GetOrAdd<SpriteRenderer>();
 }
 
 void BackLight::OnFrame() {

@@ -43,7 +43,7 @@ void Helicopter::OnPhysicsStep() {
 
 void Helicopter::Spool(bool up) {
     powerValue = MoveTowards(powerValue, up ? 1 : 0, powerSpeed * Clock::Delta());
-    if (powerValue < 1) return;
+    if (!up || powerValue < 1) return;
     state = HelicoperState::Fly;
     rigibody->useGravity = false;
     Tweens::LocalMoveAlong(*body, 1, 0.5f, 1).Eased(Ease::InOutSine).Loops(kLoopForever, LoopType::Yoyo);

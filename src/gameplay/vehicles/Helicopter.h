@@ -28,7 +28,7 @@ public:
     Ref<RigidBody> rigibody;
     HelicoperState state = HelicoperState::Land;
 
-    void OnFirstFrame() override { rigibody = object().Require<RigidBody>(); }
+    void OnFirstFrame() override { rigibody = object().GetOrAdd<RigidBody>(); }
     void OnPhysicsStep() override;
 
 private:

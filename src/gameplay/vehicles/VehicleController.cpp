@@ -38,11 +38,15 @@ void VehicleController::Describe(Description<VehicleController>& d) {
         .State("rigibody", &Self::rigibody)
         .State("normalDrag", &Self::normalDrag)
         .State("currentVelocity", &Self::currentVelocity)
-        .State("IsInitialized", &Self::IsInitialized);
+        .State("IsInitialized", &Self::IsInitialized)
+        .Method("Initialize", &Self::Initialize)
+        // By the wheel's place in `Wheels`: a record has no id to pass.
+        .Method("WheelUpdate", [](Self& self, int wheel) { self.WheelUpdate(self.Wheels.at(wheel)); })
+        .Method("AlignWheel", [](Self& self, int wheel) { self.AlignWheel(self.Wheels.at(wheel)); });
 }
 
 void VehicleController::OnCreate() {
-    rigibody = object().Require<RigidBody>();
+    rigibody = object().GetOrAdd<RigidBody>();
     normalDrag = rigibody->drag;
     Initialize();
     if (!IsInitialized) {

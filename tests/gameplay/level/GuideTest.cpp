@@ -67,22 +67,36 @@ TEST_F(GuideTest, ParallelNodesStartTogetherAndTheFirstToCompleteMovesOn) {
 }
 
 TEST_F(GuideTest, SavedNodesAreRebuiltFromTheirTemplates) {
-    Object& owner = Spawn(R"({"position": [5, 0, 0], "MissionHandle": {"loadPath": "Test/"}, "children": [
+    Object& owner = Spawn(R"({"position": [5, 0, 0], "MissionHandle": {"loadPath": "Test/"},
+        "MissionCtrl": {"missionhandle": "."}, "children": [
         {"position": [1, 2, 3], "GuidePointNode": {"nodeName": "Gate", "type": "Parallel", "isDown": true}}]})");
-    auto& mission = owner.Require<MissionHandle>();
+    auto& buttons = owner.Require<MissionCtrl>();
     const Ref<Object> original = owner.Children()[0];
-    mission.LoadNode();
+    buttons.Load();
     StepFrames();
     ASSERT_TRUE(original) << "nothing was saved";
 
-    mission.SaveNodes();
-    mission.LoadNode();
+    buttons.Save();
+    buttons.Load();
     StepFrames();
     EXPECT_FALSE(original);
     const auto& node = owner.Child("Gate")->Require<MissionNode>();
     EXPECT_EQ(node.transform().Position(), Vec3(6, 2, 3));
     EXPECT_EQ(node.type, MissionNode::MissionNodeType::Parallel);
     EXPECT_TRUE(node.isDown);
+    buttons.Init();
+    EXPECT_TRUE(node.isActive);
+}
+
+TEST_F(GuideTest, InTheEditorLoadedNodesReplaceTheOldOnesAtOnce) {
+    options.editedContent = folder.Path();
+    Restart();
+    auto& mission = Spawn(R"({"MissionHandle": {"loadPath": "Test/"}, "children": [
+        {"GuidePointNode": {"nodeName": "Gate"}, "children": [{"GuidePointNode": {"nodeName": "Gate"}}]}]})")
+                        .Require<MissionHandle>();
+    mission.SaveNodes();
+    mission.LoadNode();
+    EXPECT_EQ(mission.nodes.size(), 2u);
 }
 
 class MiniMapTest : public GameTest {

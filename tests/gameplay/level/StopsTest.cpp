@@ -37,6 +37,25 @@ TEST_F(LevelTest, ABayCountsOnlyABusThatStandsClearOfItsLines) {
     EXPECT_NEAR(bay.time, 1, 0.05f) << "leaving without touching a line keeps the time";
 }
 
+using StationTest = GameTest;
+
+TEST_F(StationTest, ItsDoorsOutliveTheirParentAndOpenForWhateverEnters) {
+    const char* leaf = R"("scale": 0, "UITween": {"tweenType": "uiScale", "showTime": 0.1, "showTargetScale": 1})";
+    const Object& station = Spawn(fmt::format(R"({{"children": [{{"name": "Stop", "children": [
+        {{"name": "Doors", "BoxCollider": {{"isTrigger": true}}, "StationDoor": {{"doors": ["Left", "Right"]}},
+          "children": [{{"name": "Left", {0}}}, {{"name": "Right", {0}}}]}}]}}]}})",
+                                              leaf));
+    Destroy(station.Child("Stop"));
+    Step(0.5);
+    const Object* doors = station.Child("Doors");
+    ASSERT_TRUE(doors);
+    for (const Object* door : doors->Children()) EXPECT_EQ(door->transform().LocalScale().x, 0);
+
+    Spawn(R"({"BoxCollider": {}, "RigidBody": {"useGravity": false}})");
+    Step(0.5);
+    for (const Object* door : doors->Children()) EXPECT_EQ(door->transform().LocalScale().x, 1);
+}
+
 TEST_F(LevelTest, ABayThatHasLostItsTargetWaits) {
     Play();
     The<ParkArea>().center->hitCount = 1;

@@ -101,6 +101,18 @@ TEST_F(Ride, TheBallDropsInAgainFromItsTarget) {
 
 using SimpleVehicle = GameTest;
 
+TEST_F(SimpleVehicle, EitherTriggerPutsARiderOnAndTakesHimOff) {
+    Object& kart = Spawn(R"({"template": "Ride/Kart"})");
+    for (const char* type : {"RideTriger", "GoUpTriger"}) {
+        const Value trigger = Do("add", type);
+        Do("set", trigger, "car", kart.Id());
+        Do("call", trigger, "DoRide");
+        EXPECT_TRUE(kart.Require<VehicleController>().isCanUse) << type;
+        Do("call", trigger, "DoUnRide");
+        EXPECT_FALSE(kart.Require<VehicleController>().isCanUse) << type;
+    }
+}
+
 TEST_F(SimpleVehicle, AFaultySetUpIsReportedAndMayStopIt) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {R"("NumWheels": 5)", "Kart is set to use 5 wheels but lists 4.", false},

@@ -66,7 +66,7 @@ void ZuvCarControllerV2::AntiRollBars() {
 void ZuvCarControllerV2::Engine() {
     const float forwardSpeed = ForwardSpeed();
     speed = glm::length(rigid->velocity) * kSpeedUnits;
-    acceleration = (forwardSpeed - lastVelocity) / Clock::Delta();
+    acceleration = (forwardSpeed - lastVelocity) / Clock::PhysicsStep();
     lastVelocity = forwardSpeed;
     rigid->drag = Clamp01(acceleration / 50);
     steerAngle = Lerp(defsteerAngle, highspeedsteerAngle, InverseLerp(0, highspeedsteerAngleAtspeed, speed));

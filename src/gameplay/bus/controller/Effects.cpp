@@ -6,9 +6,8 @@
 #include "platform/scene/Instantiate.h"
 
 namespace nextstop {
-namespace {
 
-void ToggleParticle(ParticleSystem* particle, bool flag) {
+void ZuvCarControllerV2::ToggleParticle(ParticleSystem* particle, bool flag) {
     if (!particle || particle->IsPlaying() == flag) return;
     if (flag) {
         particle->Play();
@@ -16,12 +15,6 @@ void ToggleParticle(ParticleSystem* particle, bool flag) {
         particle->Stop();
     }
 }
-
-void ToggleParticle(const std::vector<Ref<ParticleSystem>>& list, bool flag) {
-    for (ParticleSystem* particle : list) ToggleParticle(particle, flag);
-}
-
-}  // namespace
 
 void ZuvCarControllerV2::Lights() {
     const float pedal = Clamp01(motorInput * -2);
@@ -51,10 +44,10 @@ void ZuvCarControllerV2::SmokeInstantiateRate() {
     }
     const bool idle = IsDriven() && (speed < normalExhaustGasMinSpeed || keepEmitNormalExhaust);
     ToggleParticle(normalExhaustGas, idle);
-    ToggleParticle(normalAdditionExhaustGas, idle);
+    for (ParticleSystem* pipe : normalAdditionExhaustGas) ToggleParticle(pipe, idle);
     const bool heavy = IsDriven() && speed < heavyExhaustGasMinSpeed && motorInput > 0.1f;
     ToggleParticle(heavyExhaustGas, heavy);
-    ToggleParticle(heavyAdditionExhaustGas, heavy);
+    for (ParticleSystem* pipe : heavyAdditionExhaustGas) ToggleParticle(pipe, heavy);
 }
 
 }  // namespace nextstop
