@@ -8,17 +8,19 @@
 #include "bake/models/practice/PracticeGround.h"
 #include "bake/models/practice/RideVehicles.h"
 #include "bake/models/stops/Stops.h"
+#include "bake/models/tools/Exhibits.h"
 #include "bake/models/world/WorldJobs.h"
 #include "bake/promo/PromoJobs.h"
 #include "bake/sound/SoundJobs.h"
 
 namespace {
 
-/// These folders hold JSON that the game reads as it is.
+/// These folders hold files that the game reads as it is.
 void AddDataJobs(bake::Bakery& bakery) {
     for (const char* folder : {"data", "materials", "scenes", "templates"}) {
         for (const bake::Path& file : bakery.Sources(folder, ".json")) bakery.AddCopy(bakery.Source(file), file);
     }
+    for (const bake::Path& file : bakery.Sources("shaders", ".frag")) bakery.AddCopy(bakery.Source(file), file);
 }
 
 }  // namespace
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
     bake::AddRideVehicleJobs(bakery);
     bake::AddWorldJobs(bakery);
     bake::AddMenuSetJobs(bakery);
+    bake::AddExhibitJobs(bakery);
+    bake::AddSampleMediaJobs(bakery);
 
     // The local promotion server's catalogue is no part of the game, so it goes beside the game's content.
     bake::Bakery server(argv[1], bake::Path(argv[2]).replace_filename("server-content"));

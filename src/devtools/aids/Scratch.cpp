@@ -31,7 +31,7 @@ void DemoScript1::GetComponentList() {
 }
 
 void Ctrl::OnFirstFrame() {
-    object().Require<RigidBody>().SetVelocity({10, 0, 0});
+    object().Require<RigidBody>().velocity = {10, 0, 0};
 }
 
 void Dontde::sas() {

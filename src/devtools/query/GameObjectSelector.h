@@ -4,6 +4,16 @@
 
 namespace nextstop {
 
+/// Takes an object or a component as it is.
+template <>
+struct Codec<Ref<Entity>> {
+    static constexpr auto kKind = Shape::Kind::Reference;
+    static Value Write(const Ref<Entity>& item) { return item.Get(); }
+    static void Read(const Value& value, Ref<Entity>& item, const Resolver& resolver) {
+        item = detail::ReadReference(value, resolver, [](const Entity&) { return true; }, typeid(Entity));
+    }
+};
+
 /// The query tool: collects the components of one type under some roots. The conditions beside it then thin them out.
 class GameObjectSelector : public Component {
 public:

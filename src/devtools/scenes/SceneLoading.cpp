@@ -27,8 +27,7 @@ void SceneLoading::Describe(Description<SceneLoading>& d) {
         .ReadOnly("loadingAsync", &Self::loadingAsync);
     d.Method("LoadScene",
              [](Self& self, const Value& nameOrSelector) {
-                 self.LoadScene(nameOrSelector.IsText() ? nameOrSelector.AsText()
-                                                        : FromValue<Ref<DropDownItem>>(nameOrSelector)->GetValue());
+                 self.LoadScene(DropDownItem::TextOf(nameOrSelector));
              })
         .Method("Reload", &Self::Reload)
         .Method("QuitGame", [](Self&) { Application::Current().Quit(); })

@@ -28,6 +28,16 @@ bool IsSafeToOpen(const std::string& url) {
            std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
+bool HandOver(const std::string& url) {
+    if (Application::Current().GetOptions().headless) {
+        State<Opened>().urls.push_back(url);
+    } else if (SDL_OpenURL(ReplaceAll(url, " ", "%20").c_str()) != 0) {
+        Log::Error("Cannot open {}: {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string DeviceId() {
@@ -45,17 +55,20 @@ bool OpenUrl(const std::string& url) {
         Log::Error("Refused to open {}: it is neither a web nor a store address", url);
         return false;
     }
-    if (Application::Current().GetOptions().headless) {
-        State<Opened>().urls.push_back(url);
-    } else if (SDL_OpenURL(ReplaceAll(url, " ", "%20").c_str()) != 0) {
-        Log::Error("Cannot open {}: {}", url, SDL_GetError());
-        return false;
-    }
-    return true;
+    return HandOver(url);
+}
+
+bool OpenOwnUrl(const std::string& url) {
+    const std::string scheme = UrlScheme(url);
+    return scheme == "mailto" || scheme == "file" ? HandOver(url) : OpenUrl(url);
 }
 
 std::vector<std::string> TakeOpenedUrls() {
     return std::exchange(State<Opened>().urls, {});
+}
+
+int ShaderLevel() {
+    return Settings::Integer("device.shaderLevel", 40);
 }
 
 std::filesystem::path CacheFolder() {

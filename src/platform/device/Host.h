@@ -20,8 +20,13 @@ bool IsAppInstalled(std::string_view package);
 /// Hands an address to the system's browser or store; a headless run only notes it. False, with an error in the log,
 /// unless its scheme is https, http, market or itms.
 bool OpenUrl(const std::string& url);
+/// The same for an address that the game made or its user typed, which may also be a mailto or file address.
+bool OpenOwnUrl(const std::string& url);
 /// What a headless run has noted since the last call.
 std::vector<std::string> TakeOpenedUrls();
+
+/// How much the device's shaders can do, on a scale where 40 is a desktop's: the setting `device.shaderLevel`.
+int ShaderLevel();
 
 /// The setting `cache.dir`, or the user's XDG cache folder. It is shared with other programs.
 std::filesystem::path CacheFolder();

@@ -90,5 +90,7 @@ protected:
 
 /// From now on the component, which must be a GuiClient, is asked for its GUI once a frame while it is enabled.
 void ShowGui(Component& client);
+/// Whether a box, a window or a button of the GUI lay at that pixel when it was last laid out.
+bool IsOverGui(Vec2 screenPoint);
 
 }  // namespace nextstop

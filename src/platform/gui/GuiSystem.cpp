@@ -23,6 +23,10 @@ void ShowGui(Component& client) {
     State<GuiSystem>().Add(client);
 }
 
+bool IsOverGui(Vec2 screenPoint) {
+    return State<GuiSystem>().Covers(screenPoint);
+}
+
 void GuiSystem::Run(Phase phase) {
     if (phase == Phase::Layout) AskClients();
     if (phase == Phase::DrawOverlay && !IsUnderAd()) {

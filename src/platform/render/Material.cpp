@@ -19,6 +19,7 @@ void Material::Describe(Description<Material>& d) {
         .Field("shading", &Material::shading)
         .Field("blending", &Material::blending)
         .Field("gloss", &Material::gloss)
+        .Field("reflectionMap", &Material::reflectionMap)
         .Field("twoSided", &Material::twoSided)
         .Field("decal", &Material::decal)
         .Field("haze", &Material::haze);

@@ -28,6 +28,8 @@ public:
     Blending blending = Blending::Opaque;
     /// How strongly it mirrors the sky and the sun, 0..1. Above 0 it is shaded for each pixel, at twice the cost.
     float gloss = 0;
+    /// Varies the gloss over the surface: its opacity scales it, and its red makes the mirroring that of a metal.
+    std::shared_ptr<Texture> reflectionMap;
     bool twoSided = false;
     /// Lies on another surface, and wins against it at any distance.
     bool decal = false;

@@ -19,6 +19,7 @@ public:
 
     void Append(const std::string& messageStr, Color targetColor = kWhite);
     void ClearMessage();
+    size_t MessageCount() const { return messages.size(); }
     void CaculateLimitValues();
     float GetTargetHeight(int count) const;
     /// Makes the lines of one message the latest ones.

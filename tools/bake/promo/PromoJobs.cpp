@@ -26,8 +26,7 @@ Raster Paint(const Path& layout, const Json& game, int height, double shape = 1,
     return RenderSvg(svg, static_cast<float>(height / kUnitsHigh), layout);
 }
 
-void AddGame(Bakery& bakery, const Json& game) {
-    const Path folder = Path("promo") / game.at("id").get<std::string>();
+void AddGame(Bakery& bakery, const Json& game, const Path& folder) {
     const std::vector<Path> inputs{bakery.Source("promo"), bakery.Recipe("promo")};
     const Path icon = bakery.Source("promo/icon.svg");
     const Path poster = bakery.Source("promo/poster.svg");
@@ -52,7 +51,13 @@ void AddGame(Bakery& bakery, const Json& game) {
 void AddPromoJobs(Bakery& bakery) {
     const Path catalogue = "promo/catalogue.json";
     bakery.AddCopy(bakery.Source(catalogue), catalogue);
-    for (const Json& game : Json::parse(ReadText(bakery.Source(catalogue)))) AddGame(bakery, game);
+    for (const Json& game : Json::parse(ReadText(bakery.Source(catalogue)))) {
+        AddGame(bakery, game, Path("promo") / game.at("id").get<std::string>());
+    }
+}
+
+void AddSampleMediaJobs(Bakery& bakery) {
+    AddGame(bakery, Json::parse(ReadText(bakery.Source("promo/catalogue.json"))).front(), "samples");
 }
 
 }  // namespace bake

@@ -7,8 +7,8 @@
 namespace nextstop {
 namespace {
 
-enum Feature : unsigned { kTextured = 1, kLit = 2, kLamps = 4, kGlossy = 8, kEmissive = 16, kBlended = 32, kHazy = 64 };
-constexpr const char* kFeatureNames[] = {"TEXTURED", "LIT", "LAMPS", "GLOSSY", "EMISSIVE", "BLENDED", "HAZY"};
+enum Feature : unsigned { kTextured = 1, kLit = 2, kLamps = 4, kGlossy = 8, kEmissive = 16, kBlended = 32, kHazy = 64, kReflectionMapped = 128 };
+constexpr const char* kFeatureNames[] = {"TEXTURED", "LIT", "LAMPS", "GLOSSY", "EMISSIVE", "BLENDED", "HAZY", "REFLECTION_MAPPED"};
 
 constexpr size_t kMostLamps = 4;
 
@@ -58,7 +58,7 @@ void main() {
 )";
 
 constexpr std::string_view kFragmentSource = R"(
-uniform sampler2D picture;
+uniform sampler2D picture, reflectionMap;
 uniform vec3 towardsSun, sunColor, zenith, horizon, emission;
 uniform float gloss, covering;
 in vec4 shade;
@@ -78,7 +78,14 @@ void main() {
     float grazing = 1.0 + dot(v, n);
     vec3 sky = mix(horizon, zenith, clamp(mirrored.y, 0.0, 1.0)) * clamp(mirrored.y * 3.0 + 0.75, 0.35, 1.0);
     float glint = max(dot(mirrored, towardsSun) * 9.0 - 8.0, 0.0);
-    color.rgb = mix(color.rgb, sky, gloss * (0.05 + 0.3 * grazing * grazing * grazing)) + sunColor * gloss * glint * glint * 0.6;
+    float shine = gloss;
+#if REFLECTION_MAPPED
+    vec4 finish = texture(reflectionMap, texel);
+    shine *= finish.a;
+    // A metal shows its surroundings in its own colour, and the rougher it is the less it tells them apart.
+    color.rgb *= mix(vec3(1.0), mix(vec3(0.7), sky * sky * 1.7, shine), finish.r);
+#endif
+    color.rgb = mix(color.rgb, sky, shine * (0.05 + 0.3 * grazing * grazing * grazing)) + sunColor * shine * glint * glint * 0.6;
 #endif
 #if EMISSIVE
     color.rgb += emission;
@@ -129,7 +136,7 @@ void SetLamps(const Shader& shader, const std::vector<const Light*>& lamps) {
 unsigned FeaturesOf(const Material& material) {
     return (material.mainTexture ? kTextured : 0u) | (material.shading == Shading::Lit ? kLit : 0u) |
            (material.gloss > 0 ? kGlossy : 0u) | (ToVec3(material.emission) != Vec3(0) ? kEmissive : 0u) |
-           (material.blending != Blending::Opaque ? kBlended : 0u) | (material.haze ? kHazy : 0u);
+           (material.blending != Blending::Opaque ? kBlended : 0u) | (material.haze ? kHazy : 0u) | (material.reflectionMap ? kReflectionMapped : 0u);
 }
 
 void Switch(GLenum capability, bool on) {
@@ -185,11 +192,14 @@ void SurfacePainter::Draw(const MeshDraw& draw, const DrawList& list) {
     shader.Set("emission", ToVec3(material.emission));
     shader.Set("gloss", material.gloss);
     shader.Set("covering", material.blending == Blending::Additive ? 0.0f : 1.0f);
-    if (material.mainTexture) {
-        material.mainTexture->Bind();
+    if (material.reflectionMap) {
+        material.reflectionMap->Bind(1);
+        shader.Set("reflectionMap", 1);
+    }
+    if (material.mainTexture) material.mainTexture->Bind();
+    if (const auto& texture = material.mainTexture ? material.mainTexture : material.reflectionMap) {
         const Vec4 tiling{material.tiling, material.offset};
-        shader.Set("tiling",
-                   material.mainTexture->IsBottomUp() ? tiling * Vec4(1, -1, 1, -1) + Vec4(0, 0, 0, 1) : tiling);
+        shader.Set("tiling", texture->IsBottomUp() ? tiling * Vec4(1, -1, 1, -1) + Vec4(0, 0, 0, 1) : tiling);
     }
 
     Switch(GL_CULL_FACE, !material.twoSided);
