@@ -42,7 +42,8 @@ public:
 
     /// Where the pivot is, as fractions of the parent's rectangle; the middle when the parent has none.
     static Vec2 CaculateInParentAnchor(const Object& rect);
-    static float CaculateAnchorPosition(float position, float parentSize, float anchorMin, float anchorMax, float pivot);
+    static float CaculateAnchorPosition(float position, float parentSize, float anchorMin, float anchorMax,
+                                        float pivot);
 
     void OnFrame() override { Read(); }
 

@@ -146,7 +146,8 @@ void InGameUsageExample::FollowClick() {
 
 void InGameUsageExample::ShowEditor(Gui& gui) {
     if (SelectedLayoutLayer < 0) {
-        for (const char* hint : {"Click on model to select texture region", "Drag - rotate", "Scroll - zoom"}) gui.Label(hint);
+        for (const char* hint : {"Click on model to select texture region", "Drag - rotate", "Scroll - zoom"})
+            gui.Label(hint);
     }
     EditLayer(gui, *DiffuseLayeredMap, SelectedDiffuseLayer, EditPaint);
     EditLayer(gui, *ReflectionLayeredMap, SelectedReflectionLayer, EditFinish);

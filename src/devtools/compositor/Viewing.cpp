@@ -15,7 +15,11 @@ constexpr int kLeastShaderLevel = 40;
 
 void CameraRotation::Describe(Description<CameraRotation>& d) {
     using Self = CameraRotation;
-    d.Field("X", &Self::X).Field("Y", &Self::Y).Field("Speed", &Self::Speed).Field("MaxY", &Self::MaxY).Field("MinY", &Self::MinY);
+    d.Field("X", &Self::X)
+        .Field("Y", &Self::Y)
+        .Field("Speed", &Self::Speed)
+        .Field("MaxY", &Self::MaxY)
+        .Field("MinY", &Self::MinY);
 }
 
 void CameraRotation::OnFrame() {
@@ -26,7 +30,8 @@ void CameraRotation::OnFrame() {
         X = Repeat(X + turn.x, 360);
         Y = Clamp(Y - turn.y, MinY, MaxY);
     }
-    if (!overGui) transform().SetLocalScale(transform().LocalScale() * std::pow(kZoomPerLine, Input::Wheel().y * kLinesPerNotch));
+    if (!overGui)
+        transform().SetLocalScale(transform().LocalScale() * std::pow(kZoomPerLine, Input::Wheel().y * kLinesPerNotch));
     transform().SetAngles({Y, X, 0});
 }
 

@@ -14,8 +14,8 @@ struct NestedPrefabsStringData {
     std::string ToString() const { return fmt::format("({},{}, {})", Name, type, value); }
 };
 
-/// The base for settings that a node takes along when it is captured and rebuilt. A settings class describes its fields,
-/// and registers them in GetExData. Flags, floats, ints, texts and lists of the first three come back.
+/// The base for settings that a node takes along when it is captured and rebuilt. A settings class describes its
+/// fields, and registers them in GetExData. Flags, floats, ints, texts and lists of the first three come back.
 class NestedPrefabExData : public Component {
 public:
     using Triples = std::vector<NestedPrefabsStringData>;
@@ -40,7 +40,7 @@ public:
     template <class T>
     static std::string ListToString(const std::vector<T>& list) {
         std::string text;
-        for (size_t i = 0; i < list.size(); ++i) text += (i > 0 ? "," : "") + TextOf<T>(list[i]);
+        for (size_t i = 0; i < list.size(); ++i) text.append(i > 0 ? "," : "").append(TextOf<T>(list[i]));
         return text;
     }
     template <class T>

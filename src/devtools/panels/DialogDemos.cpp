@@ -28,7 +28,8 @@ void MessageBoxDemo::ShowOkTip() {
 }
 
 void MessageBoxDemo::ShowYesNo() {
-    MessageBox::ShowYesNoDialog("Do you want to have a test!", "Yes", Answer("You click Yes"), "No", Answer("You click No"));
+    MessageBox::ShowYesNoDialog("Do you want to have a test!", "Yes", Answer("You click Yes"), "No",
+                                Answer("You click No"));
 }
 
 void MessageBoxDemo::ShowOption() {
@@ -45,7 +46,9 @@ void MessageBoxDemo::CloseBox() {
 }
 
 void DailyBonusExample::Describe(Description<DailyBonusExample>& description) {
-    description.Field("d", &DailyBonusExample::d).Method("OnOpen", &OnOpen).Method("OneDayLater", &DailyBonusExample::OneDayLater);
+    description.Field("d", &DailyBonusExample::d)
+        .Method("OnOpen", &OnOpen)
+        .Method("OneDayLater", &DailyBonusExample::OneDayLater);
 }
 
 void DailyBonusExample::OnOpen() {

@@ -30,8 +30,9 @@ void OstranaDemo::Describe(Description<OstranaDemo>& d) {
         .Method("InitItems", &Self::InitItems)
         .Method("ChangePlatform", &Self::ChangePlatform)
         .Method("AddBundle", &Self::AddBundle)
-        .Method("ChangeBundle",
-                [](Self& self, const Value& textOrSelector) { self.ChangeBundle(DropDownItem::TextOf(textOrSelector)); })
+        .Method(
+            "ChangeBundle",
+            [](Self& self, const Value& textOrSelector) { self.ChangeBundle(DropDownItem::TextOf(textOrSelector)); })
         .Method("ChangeBannerType", &Self::ChangeBannerType)
         .Method("ChangeBannerPosition", &Self::ChangeBannerPosition)
         .Method("CheckReload", &Self::CheckReload)

@@ -10,7 +10,8 @@ struct Codec<Ref<Entity>> {
     static constexpr auto kKind = Shape::Kind::Reference;
     static Value Write(const Ref<Entity>& item) { return item.Get(); }
     static void Read(const Value& value, Ref<Entity>& item, const Resolver& resolver) {
-        item = detail::ReadReference(value, resolver, [](const Entity&) { return true; }, typeid(Entity));
+        item = detail::ReadReference(
+            value, resolver, [](const Entity&) { return true; }, typeid(Entity));
     }
 };
 
@@ -18,8 +19,23 @@ struct Codec<Ref<Entity>> {
 class GameObjectSelector : public Component {
 public:
     enum class AssetType {
-        All, Scene, Model, Template, Script, AudioMixer, AudioClip, Mesh, Material, Shader, Texture, Sprite, Font, Theme,
-        Animation, AnimationSet, Friction
+        All,
+        Scene,
+        Model,
+        Template,
+        Script,
+        AudioMixer,
+        AudioClip,
+        Mesh,
+        Material,
+        Shader,
+        Texture,
+        Sprite,
+        Font,
+        Theme,
+        Animation,
+        AnimationSet,
+        Friction
     };
     BOOST_DESCRIBE_NESTED_ENUM(AssetType, All, Scene, Model, Template, Script, AudioMixer, AudioClip, Mesh, Material,
                                Shader, Texture, Sprite, Font, Theme, Animation, AnimationSet, Friction)

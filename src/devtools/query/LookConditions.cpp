@@ -59,7 +59,8 @@ void SelectorMeshFilterCondition::Describe(Description<SelectorMeshFilterConditi
 void SelectorMeshFilterCondition::ApplyRules() {
     SiftCount<MeshRenderer>(requireSingleSubMesh, requireMultiSubMesh,
                             [](MeshRenderer& shown) { return shown.mesh ? shown.mesh->Sections().size() : 0; });
-    Sift<MeshRenderer>(exceptMeshs, expectMeshs, [](MeshRenderer& shown, const auto& mesh) { return shown.mesh == mesh; });
+    Sift<MeshRenderer>(exceptMeshs, expectMeshs,
+                       [](MeshRenderer& shown, const auto& mesh) { return shown.mesh == mesh; });
     SiftWords(selfExceptWords, selfExpectWords, [](Entity& entry) {
         const auto* shown = dynamic_cast<MeshRenderer*>(&entry);
         return shown && shown->mesh ? shown->mesh->name : "";
@@ -85,8 +86,9 @@ void SelectorRendererCondition::ApplyRules() {
                             [](MeshRenderer& renderer) { return renderer.SharedMaterials().size(); });
     Sift<MeshRenderer>(exceptMaterials, expectMaterials,
                        AnyMaterial([](Material& material, const auto& wanted) { return &material == wanted.get(); }));
-    Sift<MeshRenderer>(exceptTextures, expectTextures,
-                       AnyMaterial([this](Material& material, const auto& texture) { return Shows(material, texture); }));
+    Sift<MeshRenderer>(exceptTextures, expectTextures, AnyMaterial([this](Material& material, const auto& texture) {
+                           return Shows(material, texture);
+                       }));
     Sift<MeshRenderer>(exceptShaders, expectShaders,
                        AnyMaterial([](Material& material, Shading shading) { return material.shading == shading; }));
 }

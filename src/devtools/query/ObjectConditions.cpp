@@ -78,7 +78,8 @@ bool SelectorTransformCondition::CompareFloat(float a, float b, int flag) {
 }
 
 void SelectorTransformCondition::CullBy(Reading reading, int axis) {
-    Keep([&](Entity& entry) { return CompareFloat((ObjectOf(entry).transform().*reading)()[axis], targetValue, flag); });
+    Keep(
+        [&](Entity& entry) { return CompareFloat((ObjectOf(entry).transform().*reading)()[axis], targetValue, flag); });
 }
 
 }  // namespace nextstop

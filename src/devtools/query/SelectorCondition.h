@@ -50,7 +50,8 @@ protected:
             T* typed = dynamic_cast<T*>(&entry);
             return typed && std::ranges::any_of(items, [&](const Item& item) { return matches(*typed, item); });
         };
-        Keep([&](Entity& entry) { return !matchesAny(entry, except) && (expect.empty() || matchesAny(entry, expect)); });
+        Keep(
+            [&](Entity& entry) { return !matchesAny(entry, except) && (expect.empty() || matchesAny(entry, expect)); });
     }
     /// The same for words within a text. Empty words do not count.
     void SiftWords(Words except, Words expect, const TextOf& textOf);

@@ -26,9 +26,7 @@ void SceneLoading::Describe(Description<SceneLoading>& d) {
         .Field("changeButton", &Self::changeButton)
         .ReadOnly("loadingAsync", &Self::loadingAsync);
     d.Method("LoadScene",
-             [](Self& self, const Value& nameOrSelector) {
-                 self.LoadScene(DropDownItem::TextOf(nameOrSelector));
-             })
+             [](Self& self, const Value& nameOrSelector) { self.LoadScene(DropDownItem::TextOf(nameOrSelector)); })
         .Method("Reload", &Self::Reload)
         .Method("QuitGame", [](Self&) { Application::Current().Quit(); })
         .Method("GetCurrentSceneName", &Scenes::ActiveName)

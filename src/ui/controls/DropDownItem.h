@@ -39,7 +39,8 @@ public:
     const std::string& GetValue() const { return _value; }
     /// For an operation that takes either a text or the selector that holds it.
     static std::string TextOf(const Value& textOrSelector) {
-        return textOrSelector.IsText() ? textOrSelector.AsText() : FromValue<Ref<DropDownItem>>(textOrSelector)->GetValue();
+        return textOrSelector.IsText() ? textOrSelector.AsText()
+                                       : FromValue<Ref<DropDownItem>>(textOrSelector)->GetValue();
     }
     /// One that is not in the list is reported, and chooses "".
     void SetValue(const std::string& value);

@@ -7,8 +7,18 @@
 namespace nextstop {
 namespace {
 
-enum Feature : unsigned { kTextured = 1, kLit = 2, kLamps = 4, kGlossy = 8, kEmissive = 16, kBlended = 32, kHazy = 64, kReflectionMapped = 128 };
-constexpr const char* kFeatureNames[] = {"TEXTURED", "LIT", "LAMPS", "GLOSSY", "EMISSIVE", "BLENDED", "HAZY", "REFLECTION_MAPPED"};
+enum Feature : unsigned {
+    kTextured = 1,
+    kLit = 2,
+    kLamps = 4,
+    kGlossy = 8,
+    kEmissive = 16,
+    kBlended = 32,
+    kHazy = 64,
+    kReflectionMapped = 128
+};
+constexpr const char* kFeatureNames[] = {"TEXTURED", "LIT",     "LAMPS", "GLOSSY",
+                                         "EMISSIVE", "BLENDED", "HAZY",  "REFLECTION_MAPPED"};
 
 constexpr size_t kMostLamps = 4;
 
@@ -136,7 +146,8 @@ void SetLamps(const Shader& shader, const std::vector<const Light*>& lamps) {
 unsigned FeaturesOf(const Material& material) {
     return (material.mainTexture ? kTextured : 0u) | (material.shading == Shading::Lit ? kLit : 0u) |
            (material.gloss > 0 ? kGlossy : 0u) | (ToVec3(material.emission) != Vec3(0) ? kEmissive : 0u) |
-           (material.blending != Blending::Opaque ? kBlended : 0u) | (material.haze ? kHazy : 0u) | (material.reflectionMap ? kReflectionMapped : 0u);
+           (material.blending != Blending::Opaque ? kBlended : 0u) | (material.haze ? kHazy : 0u) |
+           (material.reflectionMap ? kReflectionMapped : 0u);
 }
 
 void Switch(GLenum capability, bool on) {

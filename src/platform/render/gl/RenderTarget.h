@@ -9,7 +9,8 @@ class RenderTarget {
 public:
     enum class Depth { Buffered, None };
 
-    explicit RenderTarget(Pixels size, Depth depth = Depth::Buffered) : texture_(std::make_shared<Texture>(size)), hasDepth_(depth == Depth::Buffered) {}
+    explicit RenderTarget(Pixels size, Depth depth = Depth::Buffered)
+        : texture_(std::make_shared<Texture>(size)), hasDepth_(depth == Depth::Buffered) {}
 
     Pixels Size() const { return texture_->Size(); }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }

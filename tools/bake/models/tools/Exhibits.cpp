@@ -37,9 +37,11 @@ Shape Plinth() {
 
 Model Exhibits() {
     return Model()
-        .Add("Toy", Toy())
+        .Add("Toy", Toy(), "Dev/Toy")
+        .Add("Shadow", ShadowPatch(1, 0.5f, 16).Scaled({3.9f, 1, 1.9f}), "Shadow")
         .Add("Wires", Wires(Toy()), "Unlit")
         .Add("Plinth", Plinth())
+        .Add("Lawn", Ground(Vec2(900), 12).Painted(0x7cc65a))
         .Add("Block", Block(Vec3(1), 0.08f))
         .Add("Ball", Sphere(0.5f, 16).Smooth().At(0, 0.5f, 0));
 }

@@ -4,8 +4,8 @@
 
 namespace bake {
 
-/// What the developer scenes show: a toy bus ("Toy") with its edges ("Wires"), a "Plinth" whose top is at y = 0, and a
-/// white "Block" and "Ball" a metre high.
+/// What the developer scenes show: a toy bus ("Toy") with its "Wires" and "Shadow", a "Plinth" whose top is at y = 0,
+/// a "Lawn", and a white "Block" and "Ball" a metre high.
 Model Exhibits();
 
 inline void AddExhibitJobs(Bakery& bakery) {
