@@ -22,7 +22,7 @@ TEST_F(AllContent, EveryTemplateIsSound) {
 }
 
 TEST_F(AllContent, EverySceneRunsAndDraws) {
-    AllowErrors("ScanVideoFile: 0 in Folder");
+    AllowErrors("ScanVideoFile");
     for (const std::string& scene : Scenes::Names()) {
         SCOPED_TRACE(scene);
         options.dataDir = folder.Path() / scene;

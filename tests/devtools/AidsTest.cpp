@@ -125,7 +125,7 @@ TEST_F(Aids, TheScratchComponentsDoTheirFewLines) {
     Do("load", "Empty");
     StepFrames(2);
     EXPECT_NEAR(The<RigidBody>().velocity.x, 10, 0.1);
-    EXPECT_EQ(Do("get", "DemoScript1", "list"), Do("find", "BoxCollider"));
+    EXPECT_EQ(ToJson(Do("get", "DemoScript1", "list")), ToJson(Do("find", "BoxCollider")));
     Do("call", "GetColorData", "GetColor");
     EXPECT_EQ(Do("get", "GetColorData", "colordata"), Value("127,63,255,255"));
     Do("call", "Dontde", "sas");

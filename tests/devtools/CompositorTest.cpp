@@ -102,7 +102,7 @@ TEST_F(Compositor, AClickPicksARegionAndTheWindowChangesHowItLooks) {
     EXPECT_NE(demo.DiffuseLayeredMap->Layers[2].Mul,
               Resources::Get<LayeredMap>("LayeredMaps/ToyDiffuse")->Layers[2].Mul);
 
-    Click({150, 720 - 435});  // the middle of the metallic slider
+    Click({120, 720 - 394});  // the middle of the metallic slider
     EXPECT_GT(demo.ReflectionLayeredMap->Layers[2].Mul.b, 0.3f);
     EXPECT_NE(seen(), darker);
     EXPECT_EQ(demo.SelectedDiffuseLayer, 2);

@@ -9,8 +9,8 @@ using Selector = GameObjectSelector;
 
 constexpr const char* kYard = R"({"name": "Yard", "children": [
   {"name": "Tree01", "tag": "Green", "layer": "Prop", "angles": [0, 0, 90], "BoxCollider": {},
-   "MeshRenderer": {"mesh": "Tools/Exhibits#Block", "materials": ["Plain", "Unlit"]}},
-  {"name": "BigRock", "position": [2, 0, 0], "MeshRenderer": {"mesh": "Tools/Exhibits#Ball", "materials": ["Plain", "Shadow"]},
+   "MeshRenderer": {"mesh": "Props/town/Oak", "materials": ["Plain", "Unlit"]}},
+  {"name": "BigRock", "position": [2, 0, 0], "MeshRenderer": {"mesh": "Props/town/Beech", "materials": ["Plain", "Marking"]},
    "children": [{"name": "Moss", "active": false, "scale": [1, 1, 3], "Text": {"italic": true}}]},
   {"name": "Car", "MeshRenderer": {"mesh": "Tools/Exhibits#Block", "materials": ["Bus/car1_Body"]}},
   {"name": "Sign", "Image": {"sprite": "UI/Star"}, "Text": {"weight": "Black"}}]})";
@@ -44,13 +44,13 @@ TEST_F(Query, EachConditionKeepsWhatItShould) {
         {"Image", R"("exceptSprites": ["UI/Star"])", ""},
         {"Text", R"("expectFonts": ["Black"])", "Sign"},
         {"Text", R"("expectFontsStyle": ["Italic"])", "Moss"},
-        {"MeshFilter", R"("exceptMeshs": ["Tools/Exhibits#Block"])", "BigRock"},
-        {"MeshFilter", R"("selfExpectWords": ["Block", "ball"], "requireSingleSubMesh": true)", "Tree01 Car"},
+        {"MeshFilter", R"("exceptMeshs": ["Tools/Exhibits#Block"])", "Tree01 BigRock"},
+        {"MeshFilter", R"("selfExpectWords": ["Block", "Oak", "beech"], "requireMultiSubMesh": true)", "Tree01"},
         {"Renderer", R"("requireSingleMatetrial": true)", "Car"},
         {"Renderer", R"("requireSingleMatetrial": true, "requireMultiMatetrial": true)", "Tree01 BigRock Car"},
         {"Renderer", R"("expectMaterials": ["Plain"], "exceptMaterials": ["Unlit"])", "BigRock"},
         {"Renderer", R"("expectTextures": ["CarTex/car1_Paint1"])", "Car"},
-        {"Renderer", R"("exceptShaders": ["Unlit"])", "Car"},
+        {"Renderer", R"("exceptShaders": ["Unlit"])", "BigRock Car"},
         {"Transform", R"("targetValue": 45, "flag": 1)", "Tree01", "CullTranformLocalRotationZ"},
         {"Transform", R"("targetValue": 45, "flag": 1)", "", "CullTranformLocalRotationX"},
         {"Transform", R"("targetValue": 3)", "Moss", "CullTranformLocalScaleZ"},

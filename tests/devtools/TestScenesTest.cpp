@@ -43,7 +43,7 @@ protected:
             const std::string& root = control->object().Root().name;
             const bool isOwn = root == "Page" || root == "Screen" || root == "OverTheBox";
             const bool isPressed = control->Type().IsA("Button") || control->Type().IsA("Toggle");
-            return !isOwn || !isPressed || control->object().name == "Element";
+            return !isOwn || !isPressed || control->object().Parent()->name == "List";
         });
         return controls;
     }
@@ -82,7 +82,8 @@ TEST_P(EachTestScene, EveryControlCanBePressed) {
 
 INSTANTIATE_TEST_SUITE_P(Developer, EachTestScene,
                          testing::Values("AdsTest", "AnalyticsTest", "BannerTest", "CacheTest", "DailyRewardTest",
-                                         "MediaTest", "MessageBoxTest", "Practice", "PromotionTest", "Workbench"),
+                                         "MediaTest", "MessageBoxTest", "Practice", "PromotionTest", "Ride",
+                                         "Workbench"),
                          [](const auto& scene) { return scene.param; });
 
 TEST_F(TestScenes, TheAdConsoleFollowsAVideoAndABanner) {

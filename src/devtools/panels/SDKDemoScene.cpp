@@ -54,6 +54,7 @@ void SDKDemoScene::OnCreate() {
 
 void SDKDemoScene::OnFirstFrame() {
     Log::Info("{} -> Start ", Type().name);
+    Services();  // It starts fetching, so that there is an ad by the time one is asked for.
     if (dot) targetPosition = dot->transform().Position();
     AnalyticsEvent::LogEventHit("Change Scene", "Count:", count());
     if (levelIndexInputField) levelIndexInputField->SetText(std::to_string(count()));
