@@ -116,6 +116,9 @@ TEST_F(Compositor, AClickPicksARegionAndTheWindowChangesHowItLooks) {
     EXPECT_EQ(demo.SelectedLayoutLayer, -1);
     EXPECT_NEAR(The<CameraRotation>().X, 340, 0.1);
     EXPECT_NEAR(The<CameraRotation>().Y, 16, 0.1);
+    Do("wheel", 1);
+    StepFrames();
+    EXPECT_NEAR(The<CameraRotation>().transform().LocalScale().x, 0.97, 0.001);
 
     Do("tap", "Wireframe");
     StepFrames(2);

@@ -93,7 +93,7 @@ void main() {
     vec4 finish = texture(reflectionMap, texel);
     shine *= finish.a;
     // A metal shows its surroundings in its own colour, and the rougher it is the less it tells them apart.
-    color.rgb *= mix(vec3(1.0), mix(vec3(0.7), sky * sky * 1.7, shine), finish.r);
+    color.rgb *= mix(vec3(1.0), mix(vec3(0.7), sky * 1.1 + 0.25, shine), finish.r);
 #endif
     color.rgb = mix(color.rgb, sky, shine * (0.05 + 0.3 * grazing * grazing * grazing)) + sunColor * shine * glint * glint * 0.6;
 #endif

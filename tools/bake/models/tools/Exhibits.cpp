@@ -30,7 +30,7 @@ Shape Wires(const Shape& shape) {
 
 Shape Plinth() {
     return Lathe({{4.6f, -0.5f}, {4.6f, -0.15f}, {4.45f, 0}, {4.2f, 0}}, 48).Smooth(30).Painted(0x2385ee) +
-           Lathe({{4.2f, 0}, {0, 0}}, 48).Painted(0xe8f1fb);
+           Lathe({{4.2f, 0}, {0, 0}}, 48).Painted(0x9db4d6);
 }
 
 }  // namespace
