@@ -66,6 +66,28 @@ TEST_F(MediaTest, FiveRunAtOnceAndFailuresHoldUpNoOthers) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(loaders[i]->state, i < 5 ? LoaderState::Failed : LoaderState::Success);
 }
 
+TEST_F(MediaTest, RedirectsAreFollowedOnlyToTheWebAndNotForEver) {
+    const auto fetch = [&](const std::string& query) {
+        // Even a request that may read files must not be led to one.
+        HttpClient client({.caFile = server.GameSettings().at("promotion.caFile")});
+        const auto transfer = client.Send({.url = server.Url("/moved" + query), .allowFile = true});
+        for (; !transfer->done; client.Deliver()) std::this_thread::yield();
+        return *transfer;
+    };
+    EXPECT_EQ(fetch("?to=" + Icon("1").url).body, iconBytes);
+
+    const std::pair<std::string, const char*> refused[] = {
+        {"?to=" + FileUrl(iconFile), "Unsupported protocol"},
+        {"?to=ftp://127.0.0.1:1/icon.png", "Unsupported protocol"},
+        {"", "redirects"},
+    };
+    for (const auto& [query, error] : refused) {
+        const HttpTransfer reply = fetch(query);
+        EXPECT_THAT(reply.error, testing::HasSubstr(error)) << query;
+        EXPECT_EQ(reply.body, "") << query;
+    }
+}
+
 TEST_F(MediaTest, AHostileResourceTouchesNothingOutsideTheCache) {
     StartIdle();
     fs::create_directory(Cache() / "0_");

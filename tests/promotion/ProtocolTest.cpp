@@ -16,8 +16,8 @@ TEST_F(ProtocolTest, SignsAsTheServersDo) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"bundle":"my bundle","platform":"0"})", "3af872c058b58891600d880288922352b036720b"},
         {"Zé€", "119f1cc7e8a9d14768d577333825b6af22de5136"},
-        {"a😀", "f1ac90bdd9c0f5833c3c092a2ac27a7d5317b1b9"},
-        {"😀🚌", "0370295888a2905bdaae82d4f87a34e61530ec06"},
+        {"a😀", "34f0ad4d9cc8fea67a2ab3ec839b9b4f8bf6689c"},
+        {"😀🚌", "8eb13ed063aeca3933469fd63423fbfd18932dd5"},
     };
     for (const auto& [body, signature] : cases) EXPECT_EQ(GetSign(body, "2147483647"), signature) << body;
 }

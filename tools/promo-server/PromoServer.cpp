@@ -63,6 +63,9 @@ public:
             response.set_content(bytes ? *bytes : "no such file", kBytes);
             Finish("/media", request, response);
         });
+        server_.Get("/moved", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/moved");
+        });
         thread_ = std::jthread([this] { server_.listen_after_bind(); });
         // A stop that comes before the listening has begun would be missed.
         while (!server_.is_running()) std::this_thread::yield();
