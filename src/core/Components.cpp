@@ -14,6 +14,7 @@ namespace nextstop {
 
 void RegisterCoreComponents(TypeRegistry& types) {
     // data
+    types.Add<GameDataExtensions>();
     types.Add<Main>();
 
     // time

@@ -8,7 +8,7 @@ namespace nextstop {
 namespace {
 
 using Economy = GameTest;
-using GameDataExtensions::TryGetCustom;
+using Data = GameDataExtensions;
 
 int Passengers(int level) {
     const auto& road = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
@@ -16,7 +16,7 @@ int Passengers(int level) {
 }
 
 int PriceOfChange(career::Bus from, career::Bus to) {
-    const auto car = TryGetCustom<Car>(to.Key());
+    const auto car = Data::TryGetCustom<Car>(to.Key());
     if (to.number == from.number) return (to.upgrades - from.upgrades) * car->upDateMoney;
     return car->money + to.upgrades * car->upDateMoney;
 }
@@ -30,7 +30,7 @@ TEST_F(Economy, TwoStarsALevelPayForEachMapOnReachingItAndForTheBusThatItsTimesE
         const auto data = Main::Sington().GetNowLevelData(level);
         if (data->belongscene.Get() != map) {
             map = data->belongscene;
-            coins -= TryGetCustom<SceneData>(map)->money;
+            coins -= Data::TryGetCustom<SceneData>(map)->money;
             EXPECT_GT(bus.number, 1) << "a second bus is bought during the first map";
         }
         const career::Bus next = career::ExpectedBus(level);
@@ -38,7 +38,7 @@ TEST_F(Economy, TwoStarsALevelPayForEachMapOnReachingItAndForTheBusThatItsTimesE
         ASSERT_GE(coins, 0) << "before level " << level;
         coins += 2 * data->money + 10 * Passengers(level);
     }
-    EXPECT_LT(coins, TryGetCustom<Car>("car6")->money) << "the best bus is left for those who earn third stars";
+    EXPECT_LT(coins, Data::TryGetCustom<Car>("car6")->money) << "the best bus is left for those who earn third stars";
 }
 
 TEST_F(Economy, EachDearerBusIsFaster) {

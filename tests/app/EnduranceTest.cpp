@@ -19,7 +19,7 @@ namespace nextstop {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace GameDataExtensions;
+using Data = GameDataExtensions;
 
 size_t AllocatedBytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -111,19 +111,19 @@ TEST_F(Endurance, AKillDuringPurchasesAndWinsLeavesCoinsAndGoodsInStep) {
         RunAndKill(options.dataDir, script, answers, std::chrono::microseconds(Draw(3000)));
         Restart();
 
-        const auto level = TryGetCustom<LevelData>("level2");
+        const auto level = Data::TryGetCustom<LevelData>("level2");
         int expected = kCoins + level->nowStars * level->money;
-        for (const auto& car : GetDataList<Car>())
+        for (const auto& car : Data::GetDataList<Car>())
             expected -= car->nowLevel * car->upDateMoney + (car->isunlcok ? car->money : 0);
         EXPECT_EQ(Player().money, expected) << "killed after " << answers << " commands";
-        EXPECT_EQ(TryGetCustom<LevelData>("level3")->isunlcok, level->nowStars > 0);
+        EXPECT_EQ(Data::TryGetCustom<LevelData>("level3")->isunlcok, level->nowStars > 0);
         balances.insert(Player().money);
     }
     EXPECT_GT(balances.size(), 2u) << "the kills must fall at different stages";
 }
 
 TEST_F(Endurance, AMutatedSaveIsReadOrKeptAsideAndTheGameStarts) {
-    for (const auto& item : GetDataList<Item>()) item->isunlcok = true;
+    for (const auto& item : Data::GetDataList<Item>()) item->isunlcok = true;
     Player().money = 777;
     const fs::path original = options.dataDir / "preferences.db";
     options.dataDir = folder.Path() / "other";

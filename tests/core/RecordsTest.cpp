@@ -5,14 +5,14 @@
 namespace nextstop {
 namespace {
 
-using namespace GameDataExtensions;
+using Data = GameDataExtensions;
 using SavedRecords = GameTest;
 
 TEST_F(SavedRecords, ChangesAreSavedUnderTheirKeysAndSurviveARestart) {
     Player().money = Player().money.Get();
     EXPECT_TRUE(Do("pref", "UserData_money").IsNull());
 
-    const auto car = TryGetCustom<Car>("car2"), earlier = TryGetCustom<Car>("car2");
+    const auto car = Data::TryGetCustom<Car>("car2"), earlier = Data::TryGetCustom<Car>("car2");
     const auto paint = car->paint_list.Get()[3];
     paint->isunlcok = true;
     car->nowpaint = paint;
@@ -22,7 +22,7 @@ TEST_F(SavedRecords, ChangesAreSavedUnderTheirKeysAndSurviveARestart) {
     Restart();
     EXPECT_EQ(Do("pref", "car2_nowpaint"), "car2_Paint4");
     EXPECT_EQ(Do("pref", "car2_Paint4_isunlcok"), 1);
-    EXPECT_TRUE(TryGetCustom<Car>("car2")->nowpaint->isunlcok);
+    EXPECT_TRUE(Data::TryGetCustom<Car>("car2")->nowpaint->isunlcok);
     EXPECT_EQ(Do("record", "UserData")["money"], 1234);
 }
 
@@ -37,7 +37,7 @@ TEST_F(SavedRecords, UnsoundSavedValuesFallBackToTheDatabase) {
     EXPECT_EQ(Do("record", "car1"), car);
 
     Do("pref", "car1_isunlcok", 2);
-    EXPECT_FALSE(TryGetCustom<Car>("car1")->isunlcok);
+    EXPECT_FALSE(Data::TryGetCustom<Car>("car1")->isunlcok);
 }
 
 TEST_F(SavedRecords, CoinSumsSaturate) {
@@ -62,8 +62,8 @@ TEST_F(SavedRecords, OnlyALockedNextLevelCanBeSkippedTo) {
 }
 
 TEST_F(SavedRecords, EveryMapHasTenLevelsAndItsFirstIsOpen) {
-    const auto levels = GetDataList<LevelData>();
-    const auto maps = GetKeysList<SceneData>();
+    const auto levels = Data::GetDataList<LevelData>();
+    const auto maps = Data::GetKeysList<SceneData>();
     ASSERT_EQ(levels.size(), maps.size() * 10);
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i]->belongscene.Get(), maps[i / 10]);

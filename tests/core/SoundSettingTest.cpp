@@ -29,7 +29,7 @@ protected:
 TEST_F(SoundSettingTest, TheSwitchesStartOnAndSurviveARestart) {
     const SoundSetting& fresh = OpenPanel();
     EXPECT_TRUE(fresh.sound->IsOn() && fresh.music->IsOn());
-    Do("tap", "Sound");
+    Do("tap", "SoundSetting.OnSound");
     Restart();
 
     SoundSetting& later = OpenPanel();
@@ -70,10 +70,10 @@ TEST_F(SoundSettingTest, MusicGoesOnFromWhereItWas) {
     Spawn(R"({"BGMStayCtrl": {}})");
     Step(1);
 
-    Do("tap", "Music");
+    Do("tap", "SoundSetting.OnMusic");
     EXPECT_FALSE(Audio::IsMusicPlaying());
     Step(10);
-    Do("tap", "Music");
+    Do("tap", "SoundSetting.OnMusic");
     EXPECT_TRUE(Audio::IsMusicPlaying());
     EXPECT_NEAR(AudioService::Instance().Music()->Time(), 3, 0.3);
 }

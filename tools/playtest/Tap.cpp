@@ -16,11 +16,18 @@ namespace {
 /// Apart from the fingers that "pointer" commands may be holding down.
 constexpr int kTapFinger = -1;
 
+/// A component that takes touches itself, as a hand-written button does, needs no binding to reach its operations.
+bool HandlesTouchWith(const Component& component, std::string_view method) {
+    if (method.starts_with("OnPointer")) return true;
+    return dynamic_cast<const PointerHandler*>(&component) && !dynamic_cast<const Control*>(&component) &&
+           std::ranges::count(component.Type().methods, method, &MethodInfo::name) > 0;
+}
+
 bool IsBoundTo(const Component& component, std::string_view call) {
     const size_t dot = call.rfind('.');
     if (dot == call.npos) return false;
     const std::string_view type = call.substr(0, dot), dotAndMethod = call.substr(dot);
-    if (dotAndMethod.starts_with(".OnPointer") && component.Type().IsA(type)) return true;
+    if (component.Type().IsA(type) && HandlesTouchWith(component, dotAndMethod.substr(1))) return true;
     for (const FieldInfo& field : component.Type().fields) {
         if (field.shape->kind != Shape::Kind::Event) continue;
         const Value bindings = GetField(component, field.name);

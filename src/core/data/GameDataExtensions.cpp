@@ -2,7 +2,7 @@
 
 #include "platform/app/State.h"
 
-namespace nextstop::GameDataExtensions {
+namespace nextstop {
 namespace {
 
 struct Database {
@@ -12,30 +12,37 @@ struct Database {
 
 }  // namespace
 
-void InitDataManager() {
+void GameDataExtensions::Describe(Description<GameDataExtensions>& d) {
+    d.State("initDataFlag", [](GameDataExtensions&) -> bool& { return State<Database>().initDataFlag; });
+    d.Method("InitDataManager", &InitDataManager)
+        .Method("ExistKey", &ExistKey)
+        .Method("GetKeysList", [](GameDataExtensions&, const std::string& schema) { return GetKeysList(schema); });
+}
+
+void GameDataExtensions::InitDataManager() {
     Database& database = State<Database>();
     if (std::exchange(database.initDataFlag, false) && !database.store.Open("game_data")) {
         Log::Error("Error initializing!");
     }
 }
 
-const GameDataStore& Store() {
+const GameDataStore& GameDataExtensions::Store() {
     InitDataManager();
     return State<Database>().store;
 }
 
-const GameDataStore::Items& GetDataDictionary() {
+const GameDataStore::Items& GameDataExtensions::GetDataDictionary() {
     return Store().AllItems();
 }
 
-bool ExistKey(const std::string& key) {
+bool GameDataExtensions::ExistKey(const std::string& key) {
     const bool exists = GetDataDictionary().contains(key);
     if (!exists) Log::Error("Null Item Of Target Key:{}", key);
     return exists;
 }
 
-std::vector<std::string> GetKeysList(const std::string& schema) {
+std::vector<std::string> GameDataExtensions::GetKeysList(const std::string& schema) {
     return Store().KeysOfSchema(schema);
 }
 
-}  // namespace nextstop::GameDataExtensions
+}  // namespace nextstop

@@ -6,7 +6,7 @@
 
 namespace nextstop {
 
-using namespace GameDataExtensions;
+using Data = GameDataExtensions;
 
 void Main::Describe(Description<Main>& d) {
     d.ReadOnly("_mainSington", &InstanceSlot<Main>).ReadOnly("_userData", &Main::_userData);
@@ -28,12 +28,12 @@ Main& Main::Sington() {
 }
 
 const std::shared_ptr<UserData>& Main::GetUserData() {
-    if (IsNullOrEmpty(_userData)) TryGetCustom(ItemKeys::UserData_UserData, _userData);
+    if (Data::IsNullOrEmpty(_userData)) Data::TryGetCustom(ItemKeys::UserData_UserData, _userData);
     return _userData;
 }
 
 std::vector<std::string> Main::GetKeysBySchema(const std::string& schemaName) const {
-    return GetKeysList(schemaName);
+    return Data::GetKeysList(schemaName);
 }
 
 std::string Main::GetLevelDataKey(int levelIndex) {
@@ -42,7 +42,7 @@ std::string Main::GetLevelDataKey(int levelIndex) {
 
 std::shared_ptr<LevelData> Main::GetNowLevelData(int levelIndex) const {
     std::shared_ptr<LevelData> level;
-    TryGetCustom(GetLevelDataKey(levelIndex), level);
+    Data::TryGetCustom(GetLevelDataKey(levelIndex), level);
     return level;
 }
 
@@ -55,14 +55,14 @@ std::shared_ptr<LevelData> Main::GetNextLevelData() {
 }
 
 bool Main::IsLastLevel() {
-    if (ExistKey(GetLevelDataKey(NextLevel()))) return false;
+    if (Data::ExistKey(GetLevelDataKey(NextLevel()))) return false;
     Log::Info(" Last Level");
     return true;
 }
 
 bool Main::CanShowSkipLevelButton() {
     const auto next = GetNextLevelData();
-    const bool exists = !IsNullOrEmpty(next);
+    const bool exists = !Data::IsNullOrEmpty(next);
     Log::Info("{}", exists ? next->Key : " Last Level");
     if (exists && next->isunlcok) Log::Info("Next Level unlocked");
 
@@ -73,7 +73,7 @@ bool Main::CanShowSkipLevelButton() {
 }
 
 void Main::SetNextLevelUnlock() {
-    if (const auto next = GetNextLevelData(); IsNullOrEmpty(next)) {
+    if (const auto next = GetNextLevelData(); Data::IsNullOrEmpty(next)) {
         Log::Info(" Last Level");
     } else {
         next->isunlcok = true;

@@ -184,8 +184,8 @@ void SoundSetting::FreshState() {
 void SoundSetting::Init() {
     if (std::exchange(hasInit, true)) return;
     EnsureChecker();
-    if (addChangeEventListener && sound) sound->onValueChanged.Listen(*this, &SoundSetting::OnSound);
-    if (addChangeEventListener && music) music->onValueChanged.Listen(*this, &SoundSetting::OnMusic);
+    if (addChangeEventListener && sound) sound->onValueChanged.Bind(*this, "OnSound");
+    if (addChangeEventListener && music) music->onValueChanged.Bind(*this, "OnMusic");
     FreshState();
     const Registry& registry = State<Registry>();
     viewAdditionSoundList = registry.additionSoundList;

@@ -10,6 +10,7 @@ void TimeManager::Describe(Description<TimeManager>& d) {
     d.State("preTimeScale", &TimeManager::preTimeScale)
         .State("lockTimeFreezeItems", &TimeManager::lockTimeFreezeItems)
         .State("scale", &TimeManager::scale, &TimeManager::SetScale)
+        .State("dontDestroyOnLoad", &TimeManager::dontDestroyOnLoad)
         .ReadOnly("instance", &TimeManager::UnSafeInstance)
         .ReadOnly("UnSafeInstance", &TimeManager::UnSafeInstance)
         .ReadOnly("Instance", &TimeManager::Instance)
@@ -24,6 +25,13 @@ void TimeManager::Describe(Description<TimeManager>& d) {
         .Method("UnFreezeTime", &TimeManager::UnFreezeTime)
         .Method("AddLockTimeFreezeItem", &TimeManager::AddLockTimeFreezeItem)
         .Method("RemoveLockTimeFreezeItem", &TimeManager::RemoveLockTimeFreezeItem);
+}
+
+bool& TimeManager::dontDestroyOnLoad() {
+    struct Lifetime {
+        bool kept = true;
+    };
+    return State<Lifetime>().kept;
 }
 
 TimeManager* TimeManager::UnSafeInstance() {
@@ -71,7 +79,7 @@ void TimeManager::OnCreate() {
     }
     instance = this;
     Init();
-    object().KeepAcrossScenes();
+    if (dontDestroyOnLoad()) object().KeepAcrossScenes();
 }
 
 void TimeManager::Init() {

@@ -13,6 +13,8 @@ public:
     static TimeManager& GetInstance();
     static TimeManager& Instance() { return GetInstance(); }
     static TimeManager* UnSafeInstance();
+    /// Whether an instance made from now on outlives its scene.
+    static bool& dontDestroyOnLoad();
 
     static float scale();
     static void SetScale(float value);

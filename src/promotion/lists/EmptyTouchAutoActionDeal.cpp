@@ -49,6 +49,7 @@ void EmptyTouchAutoActionDeal::Describe(Description<EmptyTouchAutoActionDeal>& d
         .Method("CheckTriggerScrollRectScrollContent", &Self::CheckTriggerScrollRectScrollContent)
         .Method("CaculateScrollRectContentPositionRange", &Self::CaculateScrollRectContentPositionRange)
         .Method("CheckPageSelectOrScrollItemInfo", &Self::CheckPageSelectOrScrollItemInfo)
+        .Method("Reset", &Self::CheckPageSelectOrScrollItemInfo)
         .Method("FreshTestInfo", &Self::FreshTestInfo);
 }
 

@@ -54,6 +54,10 @@ void PromotMoreGamesList::Describe(Description<PromotMoreGamesList>& d) {
     d.Method("InitWithCheckTimeout", [](Self& self) { self.InitWithCheckTimeout(); })
         .Method("InitWithCheckTimeout", [](Self& self, float seconds) { self.InitWithCheckTimeout(seconds); })
         .Method("Instance", &Self::Instance)
+        .Method("GetTargetName", &Self::GetTargetName)
+        .Method("CheckWaitTime", &Self::CheckWaitTime)
+        .Method("CheckGameListReadyToShow", &Self::CheckGameListReadyToShow)
+        .Method("CheckGameResouceReadyCondition", &Self::CheckGameResouceReadyCondition)
         .Method("DisplayGameList", &Self::DisplayGameList)
         .Method("CloseGameList", &Self::CloseGameList)
         .Method("HideItems", &Self::HideItems);
@@ -62,7 +66,7 @@ void PromotMoreGamesList::Describe(Description<PromotMoreGamesList>& d) {
 PromotMoreGamesList& PromotMoreGamesList::Instance() {
     Ref<PromotMoreGamesList>& instance = InstanceSlot<PromotMoreGamesList>();
     if (!instance) {
-        instance = Instantiate("PromotMoreGamesList").Require<PromotMoreGamesList>();
+        instance = Instantiate(GetTargetName()).Require<PromotMoreGamesList>();
         instance->object().KeepAcrossScenes();
     }
     return *instance;

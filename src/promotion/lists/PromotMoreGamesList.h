@@ -21,6 +21,8 @@ public:
     static void Describe(Description<PromotMoreGamesList>& d);
     /// The live list, or a new one from its template: a list that has been shown destroys itself.
     static PromotMoreGamesList& Instance();
+    /// Of its template, and so of its object.
+    static std::string GetTargetName() { return "PromotMoreGamesList"; }
 
     /// Each is given the game's name.
     std::vector<Ref<Text>> gameTitles;

@@ -49,6 +49,7 @@ void PromotScrollList::Describe(Description<PromotScrollList>& d) {
         .Method("ScrollToPosition", &Self::ScrollToPosition)
         .Method("ScrollPageOffset", &Self::ScrollPageOffset)
         .Method("GetItems", &Self::GetItems)
+        .Method("Reset", &Self::GetItems)
         .Method("GetMinLayoutSize", Overload<int, float, float, float>(&ScrollLayout::GetMinLayoutSize))
         .Method("GetMaxElementCount", &ScrollLayout::GetMaxElementCount);
 }

@@ -12,6 +12,13 @@ void ReportSetup(const ScrollView& view, std::string_view fault) {
     Log::Error("{}->  {}{}", view.object().name, fault, RealTimeText());
 }
 
+/// 0 is horizontal. A view that scrolls both ways or neither is reported.
+std::optional<int> AxisOf(const ScrollView& view) {
+    if (view.horizontal == view.vertical) ReportSetup(view, "Error Scroll Direction Config! ->");
+    if (!view.horizontal && !view.vertical) return std::nullopt;
+    return view.horizontal ? 0 : 1;
+}
+
 }  // namespace
 
 void PromotScrollListPageSelect::Describe(Description<PromotScrollListPageSelect>& d) {
@@ -33,6 +40,7 @@ void PromotScrollListPageSelect::Describe(Description<PromotScrollListPageSelect
         .State("initOffset", &Self::initOffset)
         .State("velocity", &Self::velocity)
         .State("moveOffset", &Self::moveOffset)
+        .State("oldValue", &Self::oldValue)
         .State("oldPage", &Self::oldPage)
         .State("oldPagePosition", &Self::oldPagePosition)
         .State("nowPointDownTime", &Self::nowPointDownTime)
@@ -40,6 +48,8 @@ void PromotScrollListPageSelect::Describe(Description<PromotScrollListPageSelect
         .State("nowPage", &Self::nowPage, &Self::SetNowPage)
         .State("maxPage", &Self::maxPage, &Self::SetPageCount)
         .State("nowValue", &Self::nowValue, &Self::SetNowValue)
+        .ReadOnly("_nowValue", &Self::nowValue)
+        .ReadOnly("tempTargetValue", &Self::NowPageValue)
         .ReadOnly("scrollRect", &Self::scrollRect);
     d.Method("SetAndClampNowPageIndex", &Self::SetAndClampNowPageIndex)
         .Method("SetAndClampNowPageIndex", [](Self& self, int page) { self.SetAndClampNowPageIndex(page); })
@@ -51,6 +61,8 @@ void PromotScrollListPageSelect::Describe(Description<PromotScrollListPageSelect
                     self.pageElementCount = countPerPage;
                     self.SetMaxPage(_totalCount);
                 })
+        .Method("GetValue", &Self::GetValue)
+        .Method("SetValue", &Self::SetValue)
         .Method("FixToPagePosition", &Self::FixToPagePosition)
         .Method("CheckAndSetMaxPage", &Self::CheckAndSetMaxPage)
         .Method("TriggerPageChangeEvent", &Self::TriggerPageChangeEvent)
@@ -84,24 +96,26 @@ ScrollView* PromotScrollListPageSelect::scrollRect() {
     return _scrollRect;
 }
 
-int PromotScrollListPageSelect::Axis() {
-    if (_scrollRect->horizontal == _scrollRect->vertical)
-        ReportSetup(*_scrollRect, "Error Scroll Direction Config! ->");
-    return _scrollRect->horizontal ? 0 : 1;
+float PromotScrollListPageSelect::GetValue(Vec2 position, const ScrollView& scrollRect) {
+    const std::optional<int> axis = AxisOf(scrollRect);
+    return axis ? position[*axis] : 0;
+}
+
+Vec2 PromotScrollListPageSelect::SetValue(Vec2 position, const ScrollView& scrollRect, float value) {
+    if (const std::optional<int> axis = AxisOf(scrollRect)) position[*axis] = value;
+    return position;
 }
 
 float PromotScrollListPageSelect::nowValue() {
     Initialise();
-    return scrollRect() ? _scrollRect->content->transform().AnchoredPosition()[Axis()] - initOffset : 0;
+    return scrollRect() ? GetValue(_scrollRect->content->transform().AnchoredPosition(), *_scrollRect) - initOffset : 0;
 }
 
 void PromotScrollListPageSelect::SetNowValue(float value) {
     Initialise();
     if (!scrollRect()) return;
     Transform& content = _scrollRect->content->transform();
-    Vec2 position = content.AnchoredPosition();
-    position[Axis()] = initOffset + value;
-    content.SetAnchoredPosition(position);
+    content.SetAnchoredPosition(SetValue(content.AnchoredPosition(), *_scrollRect, initOffset + value));
 }
 
 int PromotScrollListPageSelect::GetPageOffset(float value) const {
@@ -116,7 +130,7 @@ void PromotScrollListPageSelect::Initialise() {
         _scrollRect->movementType = ScrollMovement::Unrestricted;
         ReportSetup(*_scrollRect, "ScrollRect.movementType can't be Elastic ");
     }
-    initOffset = _scrollRect->content->transform().AnchoredPosition()[Axis()];
+    initOffset = GetValue(_scrollRect->content->transform().AnchoredPosition(), *_scrollRect);
     TriggerPageChangeEvent();
     CheckAndSetMaxPage();
 }
@@ -145,7 +159,7 @@ float PromotScrollListPageSelect::NextSnapValue(float value) {
 
 void PromotScrollListPageSelect::OnDrag(const Pointer&) {
     if (std::exchange(dragging, true)) return;
-    oldPagePosition = nowValue();
+    oldValue = oldPagePosition = nowValue();
     nowPointDownTime = 0;
     oldPage = _nowPage;
 }
@@ -157,6 +171,7 @@ void PromotScrollListPageSelect::OnEndDrag(const Pointer&) {
         PageStep(pageOffset * moved > 0 ? 1 : -1);
     }
     moveOffset = 0;
+    oldValue = NowPageValue();
 }
 
 }  // namespace nextstop::Ostrana

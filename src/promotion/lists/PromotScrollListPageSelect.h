@@ -39,6 +39,9 @@ public:
     void TriggerPageChangeEvent() { pageChangeEvent.Raise(); }
 
     ScrollView* scrollRect();
+    // A position's part along the view's scroll axis, and the position with that part replaced.
+    static float GetValue(Vec2 position, const ScrollView& scrollRect);
+    static Vec2 SetValue(Vec2 position, const ScrollView& scrollRect, float value);
     float nowValue();
     void SetNowValue(float value);
     float PageValue(int pageIndex) const { return pageOffset * pageIndex; }
@@ -56,8 +59,7 @@ public:
 
 private:
     void Initialise();
-    /// 0 is horizontal. A view that scrolls both ways or neither is reported.
-    int Axis();
+
     float NextSnapValue(float value);
 
     bool dragging = false;
@@ -66,6 +68,8 @@ private:
     float initOffset = 0;
     float velocity = 0;
     float moveOffset = 0;
+    /// Where the last drag began or, once it has ended, the page it chose.
+    float oldValue = 0;
     /// The page and the value as the drag began, and how long it has lasted.
     int oldPage = 0;
     float oldPagePosition = 0;

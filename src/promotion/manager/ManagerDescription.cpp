@@ -52,6 +52,7 @@ void OstranaManagers::DescribeSettings(Description<Self>& d) {
 
 void OstranaManagers::DescribeState(Description<Self>& d) {
     d.State("_instance", &Self::_instance)
+        .ReadOnly("Instance", &Self::Instance)
         .State("firstInit", &Self::firstInit)
         .State("nowLoadScene", &Self::nowLoadScene)
         .State("promotFlag", &Self::promotFlag)
@@ -126,6 +127,8 @@ void OstranaManagers::DescribeOperations(Description<Self>& d) {
         .Method("RequestPromotFlagFromServer", &Self::RequestPromotFlagFromServer)
         .Method("RequestPromotListFromServer", &Self::RequestPromotListFromServer)
         .Method("RequestUnPromotListFromServer", &Self::RequestUnPromotListFromServer)
+        .Method("RequestAdditionResourceFromServer", &Self::RequestAdditionResourceFromServer)
+        .Method("IsInstalled", &Self::IsInstalled)
         .Method("SendGameStartEventToServer", &Self::SendGameStartEventToServer)
         .Method("ClampCacheResourceCount", &Self::ClampCacheResourceCount);
 
@@ -140,6 +143,15 @@ void OstranaManagers::DescribeOperations(Description<Self>& d) {
         .Method(
             "IsPromotResourceReady",
             [](Self& self, int gameCount, ResourceTypes types) { return self.IsPromotResourceReady(gameCount, types); })
+        .Method("IsResourceReady", &Self::IsResourceReady)
+        .Method("GetPromotResourceInfo",
+                [](Self& self, TypeGroup target, bool requireReady, ResourceTypes types, Game cullItem) {
+                    return self.GetPromotResourceInfo(target, requireReady, types, cullItem);
+                })
+        .Method("GetPromotResourceInfo",
+                [](Self& self, TypeGroup target, ResourceTypes types, Game cullItem) {
+                    return self.GetPromotResourceInfo(target, true, types, cullItem);
+                })
         .Method("GetResourceLoader",
                 [](Self& self, bool force, PromotResponseBodyResourceInfo resource) {
                     return self.GetResourceLoader(force, &resource);
@@ -163,6 +175,8 @@ void OstranaManagers::DescribeOperations(Description<Self>& d) {
         .Method("UnLockBanner", &Self::UnLockBanner)
         .Method("CheckIsLockBanner", &Self::CheckIsLockBanner)
         .Method("IsInShowingBanner", &Self::IsInShowingBanner)
+        .Method("CompareShowOptions",
+                [](Self&, PromotBannerShowOptions a, PromotBannerShowOptions b) { return a == b; })
         .Method("GetOptionsInfo", &Self::GetOptionsInfo)
         .Method("ShowInterstitialAds", &Self::ShowInterstitialAds)
         .Method("ShowFullScreenInterstitialAds", &Self::ShowFullScreenInterstitialAds)

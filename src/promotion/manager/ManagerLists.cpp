@@ -153,7 +153,7 @@ void OstranaManagers::RequestAdditionResourceFromServer(const GameList& addition
     if (!enablePromot()) return RequestAdditionResourceFail(PromotDebug::HasDisablePromot);
     std::vector<PromotRequestBodyGameResource> wanted;
     for (const Game& game : additions) {
-        wanted.push_back({game->game_id, JsonCustom::EnumIntToString(promotListResourceTypes)});
+        if (game) wanted.push_back({game->game_id, JsonCustom::EnumIntToString(promotListResourceTypes)});
     }
     StartWork(ServerConnector::RequestGamePromotResources(
         Handler(this, &Self::RequestAdditionResourceSuccess, "RequestAdditionResourceSuccess exception:"),

@@ -27,6 +27,7 @@ Game OstranaManagers::GetPromotInfo(bool requireReady, const Game& cullItem, con
 }
 
 bool OstranaManagers::IsResourceReady(bool force, const Game& game, const ResourceTypes& types) {
+    if (!game) return false;
     bool ready = true;
     for (const PromotResourceType type : types) {
         const Loader loader = GetResourceLoader(force, game->GetResource(type, false));

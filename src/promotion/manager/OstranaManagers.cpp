@@ -109,6 +109,7 @@ void OstranaManagers::SetCullInstallFlag(bool cullFlag) {
 }
 
 bool OstranaManagers::IsInstalled(const Game& game) const {
+    if (!game) return false;
     if (!simulateInstallInEditor || !Application::Current().IsInEditor()) return PromotPlatForm::IsInstalled(*game);
     const bool installed = Random::Range(0.0f, 1.0f) < 0.25f;
     if (installed) PromotDebug::PrintMessage("Simulate {} is Installed", game->name);

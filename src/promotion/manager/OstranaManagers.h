@@ -148,8 +148,8 @@ private:
     /// Starts a routine that any initialisation stops.
     RoutineId StartWork(Routine routine);
     void ClearLists();
-    /// Takes the installed games out of `games`, and gives them.
     bool IsInstalled(const Game& game) const;
+    /// Takes the installed games out of `games`, and gives them.
     GameList TakeInstalled(GameList& games);
 
     void RequestPromotFlagFromServer();

@@ -30,7 +30,15 @@ void PromotVideoAspectAdjust::Describe(Description<PromotVideoAspectAdjust>& d) 
         .ReadOnly("adjustTargetRect", &Self::adjustTargetRect)
         .ReadOnly("sourceTexture", &Self::sourceTexture)
         .ReadOnly("_adjustTargetRect", &Self::adjustTargetRect)
-        .Method("FreshImageSize", &Self::FreshImageSize);
+        .Method("FreshImageSize", &Self::FreshImageSize)
+        .Method("Reset", &Self::Reset);
+}
+
+void PromotVideoAspectAdjust::Reset() {
+    limitAreaRect = object();
+    if (object().Children().empty()) return;
+    videoImage = object().Children().front()->Get<RawImage>();
+    spriteImage = object().Children().front()->Get<Image>();
 }
 
 Object* PromotVideoAspectAdjust::adjustTargetRect() const {

@@ -31,6 +31,8 @@ public:
     Object* adjustTargetRect() const;
     std::shared_ptr<Texture> sourceTexture() const;
     void FreshImageSize();
+    /// For authoring: its own object is the area, and its first child the picture.
+    void Reset();
 
     void OnFrame() override { FreshImageSize(); }
 };

@@ -11,9 +11,8 @@ namespace {
 constexpr double kBestRating = 5;
 
 void ShowOneOf(const Objects& items) {
-    if (items.empty()) return;
-    const size_t chosen = RandomIndex(items.size());
-    for (size_t i = 0; i < items.size(); ++i) SetActive(items[i], i == chosen);
+    const Object* chosen = PromotDetailFillItem::GetRandomButton(items);
+    for (Object* item : items) SetActive(item, item == chosen);
 }
 
 void Fill(Text* widget, std::string text) {
@@ -78,19 +77,29 @@ void PromotDetailFillItem::Describe(Description<PromotDetailFillItem>& d) {
         .Field("payforDownLoadButtons", &Self::payforDownLoadButtons)
         .Field("freeDownLoadButtons", &Self::freeDownLoadButtons)
         .State("gameInfo", &Self::gameInfo)
-        .State("resource_ids", &Self::resource_ids);
+        .State("resource_ids", &Self::resource_ids)
+        .ReadOnly("rectTransform", &Self::rectTransform)
+        .ReadOnly("_rectTransform", &Self::rectTransform);
     d.Method("FillInfo", &Self::FillInfo)
         .Method("ReFillInfo", &Self::ReFillInfo)
         .Method("ClearInfo", &Self::ClearInfo)
         .Method("UpdateResourceIds", &Self::UpdateResourceIds)
         .Method("CheckInfos", &Self::CheckInfos)
         .Method("SetDownLoadButtons", &Self::SetDownLoadButtons)
+        .Method("GetRandomButton", &Self::GetRandomButton)
+        .Method("SetPlatformType", &Self::SetPlatformType)
+        .Method("SetActive", [](Self&, const Objects& items, bool flag) { SetActive(items, flag); })
+        .Method("SetEnable", &Self::SetEnable)
         .Method("SetRandomShowItems", &Self::SetRandomShowItems)
         .Method("SendDisplayedPromotEvent", &Self::SendDisplayedPromotEvent)
         .Method("SendDisplayedPromotEvent", [](Self& self) { self.SendDisplayedPromotEvent(); })
         .Method("SendClickPromotEvent", &Self::SendClickPromotEvent)
         .Method("OpenPromotItem", &Self::OpenPromotItem)
         .Method("InvokeClickEvent", &Self::InvokeClickEvent);
+}
+
+Object* PromotDetailFillItem::GetRandomButton(const Objects& list) {
+    return list.empty() ? nullptr : list[RandomIndex(list.size())].Get();
 }
 
 void PromotDetailFillItem::SetEnable(const std::vector<Ref<Component>>& items, bool flag) {

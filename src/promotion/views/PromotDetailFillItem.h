@@ -50,6 +50,8 @@ public:
 
     static void Describe(Description<PromotDetailFillItem>& d);
 
+    /// Any one of them; null when there is none.
+    static Object* GetRandomButton(const Objects& list);
     static void SetEnable(const std::vector<Ref<Component>>& items, bool flag);
     static void SetPlatformType(const std::vector<PromotPlatformTypeFlags>& flags, PromotPlatformType targetType);
 
@@ -68,6 +70,7 @@ public:
     /// Of the media in the slots, pictures first.
     std::vector<std::string> resource_ids;
 
+    Object& rectTransform() const { return object(); }
     void FillInfo(Game info);
     void ReFillInfo() { FillInfo(gameInfo); }
     /// Lets go of the game and its downloads; the widgets keep what they show.

@@ -47,6 +47,7 @@ void DropDownItem::Describe(Description<DropDownItem>& d) {
         .ReadOnly("offset", &Self::offset)
         .ReadOnly("interval", &Self::interval)
         .ReadOnly("itemButtons", &Self::itemButtons)
+        .ReadOnly("_rootCanvas", &Self::_rootCanvas)
         .ReadOnly("rootCanvas", &Self::rootCanvas)
         .ReadOnly("menuRoot", &Self::menuRoot)
         .ReadOnly("oldSiblingIndex", &Self::oldSiblingIndex)

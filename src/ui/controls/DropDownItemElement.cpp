@@ -11,6 +11,7 @@ void DropDownItemElement::Describe(Description<DropDownItemElement>& d) {
     d.State("text", &Self::text, &Self::SetText)
         .State("isOn", &Self::isOn, Overload<bool>(&Self::Toggle))
         .ReadOnly("size", &Self::size)
+        .ReadOnly("_elementRect", &Self::elementRect)
         .ReadOnly("elementRect", &Self::elementRect);
     d.Method("Toggle", Overload<>(&Self::Toggle))
         .Method("Toggle", Overload<bool>(&Self::Toggle))

@@ -19,15 +19,24 @@ void MessageBox::Describe(Description<MessageBox>& d) {
         .Field("rateText", &MessageBox::rateText)
         .Field("messageBoxRoot", &MessageBox::messageBoxRoot)
         .Field("starRoot", &MessageBox::starRoot)
-        .ReadOnly("_instance", &InstanceSlot<MessageBox>);
+        .ReadOnly("_instance", &InstanceSlot<MessageBox>)
+        .ReadOnly("Instance", &MessageBox::Instance);
     d.Method("OnButtonClick", &MessageBox::OnButtonClick)
         .Method("CloseMessageBox", &MessageBox::CloseMessageBox)
         .Method("ShowRatepanel", &MessageBox::ShowRatepanel);
-    // Data cannot pass a callback, so these forms have none.
-    d.Method("ShowTip", [](MessageBox&, Words message, Words ok) {
-         ShowTip(message, ok, {});
-     }).Method("ShowYesNoDialog", [](MessageBox&, Words message, Words yes, Words no) {
+    // Data has no callbacks to give: it leaves them out, or passes a null for each.
+    d.Method("ShowTip", [](MessageBox&, Words message, Words ok) { ShowTip(message, ok, {}); });
+    d.Method("ShowTip", [](MessageBox&, Words message, Words ok, Value) { ShowTip(message, ok, {}); });
+    d.Method("ShowYesNoDialog",
+             [](MessageBox&, Words message, Words yes, Words no) { ShowYesNoDialog(message, yes, {}, no, {}); });
+    d.Method("ShowYesNoDialog", [](MessageBox&, Words message, Words yes, Value, Words no, Value) {
         ShowYesNoDialog(message, yes, {}, no, {});
+    });
+    d.Method("ShowOptions", [](MessageBox&, Words message, Words one, Value, Words two, Value, Value) {
+        ShowOptions(message, one, {}, two, {}, {});
+    });
+    d.Method("Show", [](MessageBox& self, Words message, Words yes, Value, const Value& no, Value, Value) {
+        self.Show(message, yes, {}, no.IsNull() ? "" : no.AsText(), {}, {});
     });
 }
 

@@ -30,6 +30,8 @@ void UiAnimation::Describe(Description<UiAnimation>& d) {
         .Method("Play", &UiAnimation::Play)
         .Method("PlayOnce", [](UiAnimation& self) { self.PlayOnce(); })
         .Method("PlayOnce", Overload<bool>(&UiAnimation::PlayOnce))
+        .Method("PlayOnce",
+                [](UiAnimation& self, Value /*backAction*/, bool finishShow) { self.PlayOnce({}, finishShow); })
         .Method("StopPlay", &UiAnimation::StopPlay)
         .Method("Puase", &UiAnimation::Puase)
         .Method("InvokeRealTime", &UiAnimation::InvokeRealTime)

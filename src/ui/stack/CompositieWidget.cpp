@@ -16,6 +16,8 @@ void CompositieWidget::Describe(Description<CompositieWidget>& d) {
     d.State("hasInited", &Self::hasInited).State("currentElement", &Self::currentElement);
     d.Method("ChangeToWidget",
              [](Self& self, WidgetName id, bool hide, bool show) { self.ChangeToWidget(id, hide, show); })
+        .Method("ChangeToWidget",
+                Overload<const TabWidgetElement&, const TabWidgetElement&, bool, bool>(&Self::ChangeToWidget))
         .Method("ToggleTabWidget", &Self::ToggleTabWidget)
         .Method("ChangeToTopAavaiableWidget", &Self::ChangeToTopAavaiableWidget)
         .Method("CheckInitTabWidgets", &Self::CheckInitTabWidgets)

@@ -45,7 +45,7 @@ void WidgetButton::OnButtonClickWithDelay() {
 }
 
 void WidgetButton::OnButtonClick() {
-    togglePushAndPopClick&& CheckTopWidget(widgetData.id) ? OnPopClick() : OnPushClick();
+    (togglePushAndPopClick && CheckTopWidget(widgetData.id)) ? OnPopClick() : OnPushClick();
 }
 
 void WidgetButton::OnPopClick() {
@@ -122,7 +122,7 @@ void newPopWinButton::OnPointerUp(const Pointer&) {
     Log::Info("{}openisOpen{}", EnumName(curType), ToText(isOpen));
     isOpen = !isOpen;
     Log::Info("isOpen{}", ToText(isOpen));
-    !isOnlyClose&& isOpen ? onOpen() : onClose();
+    (!isOnlyClose && isOpen) ? onOpen() : onClose();
 }
 
 void newPopWinButton::onOpen() {

@@ -7,10 +7,40 @@ using Ids = std::vector<WidgetName>;
 
 // Data picks an operation by its number of arguments alone, so forms of one length tell each other apart by kind.
 
-Widget* PushOne(WidgetManager& stack, const Value& idOrRecord) {
-    if (idOrRecord.IsNull()) return nullptr;
-    return idOrRecord.IsTable() ? stack.Push(FromValue<WidgetPushData>(idOrRecord))
-                                : stack.Push(FromValue<WidgetName>(idOrRecord));
+/// The flags that a call gives from `first` on, and the defaults for those it leaves out.
+template <size_t N>
+std::array<bool, N> Flags(const Value::List& arguments, size_t first, std::array<bool, N> flags) {
+    if (arguments.size() > first + N) throw DataError("too many flags");
+    for (size_t i = first; i < arguments.size(); ++i) flags[i - first] = arguments[i].AsFlag();
+    return flags;
+}
+
+Widget* PushAny(WidgetManager& stack, const Value::List& arguments) {
+    if (arguments[0].IsNull()) return nullptr;
+    if (arguments[0].IsTable()) return stack.Push(FromValue<WidgetPushData>(arguments[0]));
+    const size_t names = arguments.size() > 1 && !arguments[1].IsFlag() ? 2 : 1;
+    const WidgetName tabbed = names == 2 ? FromValue<WidgetName>(arguments[0]) : WidgetName::None;
+    const auto [hideTween, lastActive, lastInteractive, firstChild, showTween] =
+        Flags(arguments, names, std::array{true, true, false, false, true});
+    return stack.Push(tabbed, FromValue<WidgetName>(arguments[names - 1]), hideTween, lastActive, lastInteractive,
+                      firstChild, showTween);
+}
+
+Widget* PushOver(WidgetManager& stack, const Value::List& arguments) {
+    const auto [lastActive, lastInteractive, firstChild] = Flags(arguments, 1, std::array{true, false, false});
+    return stack.SetPushOver(FromValue<WidgetName>(arguments[0]), lastActive, lastInteractive, firstChild);
+}
+
+/// Describes `push` for every number of arguments from one to `Most`.
+template <size_t Most, class... Given>
+void DescribeUpTo(Description<WidgetManager>& d, const char* name,
+                  Widget* (*push)(WidgetManager&, const Value::List&)) {
+    d.Method(name, [push](WidgetManager& stack, Value first, Given... more) {
+        Value::List arguments(1, first);
+        (arguments.push_back(more), ...);
+        return push(stack, arguments);
+    });
+    if constexpr (Most > 1) DescribeUpTo<Most - 1, Value, Given...>(d, name, push);
 }
 
 Widget* PushMany(WidgetManager& stack, const Value& idsOrRecords) {
@@ -40,15 +70,13 @@ void WidgetManager::Describe(Description<WidgetManager>& d) {
         .ReadOnly("_UITween", &Self::_UITween)
         .ReadOnly("m_database", &Self::m_database)
         .ReadOnly("Database", &Self::Database)
+        .ReadOnly("m_instance", &InstanceSlot<Self>)
         .ReadOnly("Instance", &Self::Instance)
         .ReadOnly("nowStackSize", &Self::nowStackSize)
         .ReadOnly("TopAvailableParent", &Self::TopAvailableParent);
-    d.Method("Push", [](Self& self, const Value& what) { return PushOne(self, what); })
-        .Method("Push", Overload<WidgetName, bool, bool, bool, bool, bool>(&Self::Push))
-        .Method("Push", Overload<WidgetName, WidgetName, bool, bool, bool, bool, bool>(&Self::Push))
-        .Method("SetPushOver", &Self::SetPushOver)
-        .Method("SetPushOver", [](Self& self, WidgetName id) { return self.SetPushOver(id); })
-        .Method("PushWidgets", [](Self& self, const Value& what) { return PushMany(self, what); })
+    DescribeUpTo<7>(d, "Push", PushAny);
+    DescribeUpTo<4>(d, "SetPushOver", PushOver);
+    d.Method("PushWidgets", [](Self& self, const Value& what) { return PushMany(self, what); })
         .Method("PushWidgets", Overload<bool, bool, const Ids&>(&Self::PushWidgets))
         .Method("PushWidgets", Overload<bool, bool, bool, bool, const Ids&>(&Self::PushWidgets))
         .Method("Pop", [](Self& self) { self.Pop(); })

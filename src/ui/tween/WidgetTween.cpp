@@ -44,6 +44,7 @@ void UITween::Describe(Description<UITween>& d) {
         .Field("TweenStartEvent", &UITween::TweenStartEvent)
         .Field("TweenOverEvent", &UITween::TweenOverEvent);
     d.Method("PerformOnHideTweens", &UITween::Hide)
+        .Method("PerformOnHideTweens", [](UITween& self, Value /*callBack*/) { self.Hide(); })
         .Method("SetActive", &UITween::SetActive)
         .Method("InvokeTweenStartEvent", [](UITween& self) { self.TweenStartEvent.Raise(); })
         .Method("InvokeTweenOverEvent", [](UITween& self) { self.TweenOverEvent.Raise(); })

@@ -77,6 +77,8 @@ void UITween::DescribeByName(Description<UITween>& d) {
         .Method("SetTweenHide", &SetTweenHide)
         .Method("ToggleToState", &ToggleToState)
         .Method("ToggleToState", [](UITween&, const TweenTargets& targets, bool show) { ToggleToState(targets, show); })
+        .Method("ToggleToState", [](UITween&, const TweenTargets& targets, bool show,
+                                    bool ingorePreState) { ToggleToState(targets, show, ingorePreState); })
         .Method("GetIsTweening", &GetIsTweening)
         .Method("SetUIShowByName", &UITween::SetUIShowByName)
         .Method("SetUITargetByName", &UITween::SetUITargetByName)
