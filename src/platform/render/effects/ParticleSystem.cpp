@@ -38,7 +38,7 @@ void ParticleSystem::Play() {
 }
 
 float ParticleSystem::Chance(Vec2 range) {
-    return Lerp(range.x, range.y, static_cast<float>(random_()) / std::minstd_rand::max());
+    return Lerp(range.x, range.y, static_cast<float>(random_()) / float(std::minstd_rand::max()));
 }
 
 void ParticleSystem::Throw(Vec3 from) {
