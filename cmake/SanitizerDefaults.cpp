@@ -1,8 +1,8 @@
 // Linked into every sanitized program.
 
-// Fontconfig keeps its configuration until the process ends.
+// Fontconfig keeps its configuration until the process ends, and so does the D-Bus connection that SDL opens.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {
