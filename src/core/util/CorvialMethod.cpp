@@ -13,7 +13,7 @@ bool CheckTypeName(const std::string& typeName) {
 }  // namespace
 
 bool NameComesBefore(const std::string& a, const std::string& b) {
-    const auto order = ToLower(a) <=> ToLower(b);
+    const int order = ToLower(a).compare(ToLower(b));
     return order != 0 ? order < 0 : a > b;
 }
 

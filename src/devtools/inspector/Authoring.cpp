@@ -94,7 +94,7 @@ std::filesystem::path SaveTemplate(const Object& root, const std::string& path) 
     const std::string text = ToJson(WriteTemplate(root, path), JsonLayout::Readable) + "\n";
     DestroyNow(ReadTemplate(ParseJson(text), root.name, path));
 
-    const std::filesystem::path file = *options.editedContent / "templates" / (path + ".json");
+    std::filesystem::path file = *options.editedContent / "templates" / (path + ".json");
     const std::filesystem::path draft = file.string() + ".new";
     std::filesystem::create_directories(file.parent_path());
     if (!(std::ofstream(draft) << text << std::flush)) throw std::runtime_error("cannot write " + draft.string());

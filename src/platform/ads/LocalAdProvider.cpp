@@ -82,7 +82,9 @@ void LocalAdProvider::Request(Unit& unit) {
 }
 
 bool LocalAdProvider::IsAnswered(Unit& unit) {
-    if (!unit.answerIn || (*unit.answerIn -= Clock::RealDelta()) > 0) return false;
+    if (!unit.answerIn) return false;
+    *unit.answerIn -= Clock::RealDelta();
+    if (*unit.answerIn > 0) return false;
     unit.answerIn.reset();
     unit.loaded = Fills(unit);
     return true;

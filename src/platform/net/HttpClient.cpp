@@ -86,7 +86,7 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
-    const auto transfer = std::make_shared<HttpTransfer>();
+    auto transfer = std::make_shared<HttpTransfer>();
     pending_.push_back({transfer, std::make_shared<Job>(std::move(request), settings_)});
     const std::scoped_lock lock(mutex_);
     queued_.push_back(pending_.back().job);
@@ -96,7 +96,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
 
 void HttpClient::Deliver() {
     std::erase_if(pending_, [this](const Pending& pending) {
-        const auto transfer = pending.transfer.lock();
+        auto transfer = pending.transfer.lock();
         if (!transfer) {
             pending.job->cancelled = true;
             curl_multi_wakeup(multi_.get());

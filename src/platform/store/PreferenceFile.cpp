@@ -104,7 +104,7 @@ void PreferenceFile::MoveAside(const std::string& reason) {
 
 fs::path PreferenceFile::UnusedName(std::string_view label) const {
     for (int number = 1;; ++number) {
-        const fs::path name = fmt::format("{}.{}-{}", file_.string(), label, number);
+        fs::path name = fmt::format("{}.{}-{}", file_.string(), label, number);
         if (!fs::exists(name)) return name;
     }
 }

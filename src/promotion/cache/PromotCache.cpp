@@ -100,7 +100,7 @@ bool CheckCachesDirFileExit(const std::string& name) {
 }
 
 std::string SaveFileToCachesDir(const std::string& name, std::string_view bytes, bool overrideFile) {
-    const std::string path = GetCacheFullPath(name);
+    std::string path = GetCacheFullPath(name);
     try {
         if (!IsPlainFileName(name)) throw std::invalid_argument("not a plain file name");
         if (overrideFile || !IsRegularFile(path)) WriteAllBytes(path, bytes);

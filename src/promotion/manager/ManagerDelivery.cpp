@@ -14,13 +14,13 @@ GameRequest Enqueue(std::vector<GameRequest>& queue, Object& item, GetGameInfoRe
 }  // namespace
 
 GameRequest OstranaManagers::GetPromotGameInfos(Object& item, GetGameInfoRequest::Callback callback) {
-    const GameRequest request = Enqueue(cacheGetPromotGameInfosCallbacks, item, std::move(callback), 0);
+    GameRequest request = Enqueue(cacheGetPromotGameInfosCallbacks, item, std::move(callback), 0);
     DeliverPromotGames();
     return request;
 }
 
 GameRequest OstranaManagers::GetUnPromotGameInfos(Object& item, GetGameInfoRequest::Callback callback, int startIndex) {
-    const GameRequest request = Enqueue(cacheGetUnPromotGameInfosCallbacks, item, std::move(callback), startIndex);
+    GameRequest request = Enqueue(cacheGetUnPromotGameInfosCallbacks, item, std::move(callback), startIndex);
     DeliverUnPromotGames();
     const bool tooFew = std::ssize(unPromotGames) < int64_t{startIndex} + std::max(1, unPromotGamesPageElementCount);
     if (tooFew && !HasReachUnPromotListEnd() && !ServerConnector::inActioning()) RequestUnPromotListFromServer();

@@ -54,7 +54,7 @@ Loader OstranaManagers::GetResourceLoader(bool force, const PromotResponseBodyRe
     const bool isNew = known == loaders.end();
     if (isNew && !force) return nullptr;
 
-    const Loader loader = isNew ? loaders.emplace_back(std::make_shared<PromotResourceInfoLoader>()) : *known;
+    Loader loader = isNew ? loaders.emplace_back(std::make_shared<PromotResourceInfoLoader>()) : *known;
     if (isNew || loader->resourceInfo.md5 != resource->md5) {
         StopRoutine(loader->download);
         std::erase(inRequestingInfoLoaderList, loader);

@@ -69,7 +69,8 @@ const std::vector<Ref<Object>>& LevelListMaker::MakeList(int number) {
 void LevelListMaker::FreashPosition() {
     for (int k = 0; k < std::ssize(list); ++k) {
         const int place = k % PerPage();
-        const Vec2 tile(tileXDistance * (place % tileX), tileYDistance * (place / tileX));
+        const int column = place % tileX, row = place / tileX;
+        const Vec2 tile(tileXDistance * column, tileYDistance * row);
         list[k]->transform().SetAnchoredPosition(PageOrigin(k / PerPage()) + tile + positionOffset);
     }
 }

@@ -25,7 +25,7 @@ std::string RootAttribute(const Path& svg, const std::string& name) {
 
 std::vector<float> RootNumbers(const Path& svg, const std::string& name) {
     std::istringstream in(RootAttribute(svg, name));
-    const std::vector<float> numbers{std::istream_iterator<float>(in), {}};
+    std::vector<float> numbers{std::istream_iterator<float>(in), {}};
     if (!in.eof()) throw std::runtime_error(name + " must hold numbers");
     return numbers;
 }

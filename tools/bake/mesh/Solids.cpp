@@ -15,7 +15,8 @@ Vec3 Winding(const Line& ring) {
 
 /// Whether the corner at `index` can be cut off without crossing the rest.
 bool IsEar(const Line& ring, size_t index, Vec3 normal) {
-    const Vec3 a = ring[(index + ring.size() - 1) % ring.size()], b = ring[index], c = ring[(index + 1) % ring.size()];
+    const Vec3 &a = ring[(index + ring.size() - 1) % ring.size()], &b = ring[index],
+               &c = ring[(index + 1) % ring.size()];
     const auto side = [&](Vec3 from, Vec3 to, Vec3 p) { return glm::dot(glm::cross(to - from, p - from), normal); };
     if (side(a, b, c) <= 0) return false;
     return std::ranges::none_of(ring, [&](Vec3 p) {

@@ -28,7 +28,8 @@ std::vector<Line> LinesOfTheLevel() {
     for (const DrivingLine* each : FindAll<DrivingLine>()) {
         Line line;
         for (const Vec3& point : each->points) line.push_back(each->transform().PointToWorld(point));
-        if (!line.empty() && (line = Resampled(line)).size() >= 2) lines.push_back(std::move(line));
+        if (!line.empty()) line = Resampled(line);
+        if (line.size() >= 2) lines.push_back(std::move(line));
     }
     return lines;
 }

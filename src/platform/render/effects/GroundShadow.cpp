@@ -44,7 +44,7 @@ void AddSoftShape(DrawList& list, const std::vector<Vec2>& hull, const GroundPla
     };
     const auto outward = [](Vec2 from, Vec2 to) { return glm::normalize(Vec2(to.y - from.y, from.x - to.x)); };
     for (size_t i = 0, n = hull.size(); i < n; ++i) {
-        const Vec2 a = hull[i], b = hull[(i + 1) % n];
+        const Vec2 &a = hull[i], &b = hull[(i + 1) % n];
         const Vec2 out = outward(a, b), nextOut = outward(b, hull[(i + 2) % n]);
         if (i > 0 && i + 1 < n) list.AddTriangle(at(hull[0]), at(a), at(b));
         list.AddQuad(at(a), at(b), at(b, out), at(a, out));

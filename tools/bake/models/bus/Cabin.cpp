@@ -31,7 +31,8 @@ Shape Instruments() {
                            Dial(0.085f, 40).At(-0.11f, 0, -0.102f) + Dial(0.085f, -15).At(0.11f, 0, -0.102f);
     Shape console = Box({0.5f, 0.2f, 0.16f}, 0.04f).Smooth().Painted(kRubber) + RouteMap().At(-0.08f, 0, -0.083f);
     for (int i = 0; const Hex color : {0xe3242bu, kAmber, 0x53c653u, 0xf2f5f8u}) {
-        console += Dot(0.018f, color, 8).Glowing(0.8f).At(0.1f + i % 2 * 0.06f, 0.03f - i / 2 * 0.06f, -0.083f);
+        const int column = i % 2, row = i / 2;
+        console += Dot(0.018f, color, 8).Glowing(0.8f).At(0.1f + column * 0.06f, 0.03f - row * 0.06f, -0.083f);
         ++i;
     }
     return binnacle.Turned(20, 0).At(0, -0.43f, 0.98f) + console.Turned(25, 15).At(0.66f, -0.48f, 0.98f);

@@ -73,7 +73,7 @@ Shape Face(Hex skin) {
 }
 
 Shape Hairdo(Hair hair) {
-    const Shape crop =
+    Shape crop =
         Box({0.32f, 0.1f, 0.31f}, 0.04f).At(0, 0.285f, 0) + Box({0.32f, 0.2f, 0.13f}, 0.03f).At(0, 0.19f, -0.1f);
     switch (hair) {
         case Hair::Short: return crop;

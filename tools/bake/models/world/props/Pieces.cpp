@@ -49,8 +49,9 @@ Versions& Versions::Walls(Vec3 size, Hex color, const Glazing& glazing, Vec3 at)
         const Vec2 wall = yaw % 180 == 0 ? Vec2(size.x, size.z) : Vec2(size.z, size.x);
         const int columns = yaw % 180 == 0 ? glazing.columns : glazing.sideColumns;
         for (int i = 0; i < columns * glazing.floors; ++i) {
-            const Vec3 foot{wall.x * ((i % columns + 0.5f) / columns - 0.5f),
-                            glazing.sill + i / columns * glazing.storey, wall.y / 2};
+            const int column = i % columns, storey = i / columns;
+            const Vec3 foot{wall.x * ((column + 0.5f) / columns - 0.5f), glazing.sill + storey * glazing.storey,
+                            wall.y / 2};
             const bool lit = Noise(foot, yaw + color) * 0.5f + 0.5f < glazing.lit;
             const Shape pane = Patch(glazing.size, foot + Vec3(0, 0, 0.08f), glazing.glass);
             const Shape shown = lit ? pane.Graded(0xffb547, 0xffe7a3).Glowing() : pane.Edited([&](Vertex& v) {

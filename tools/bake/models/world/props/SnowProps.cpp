@@ -59,9 +59,11 @@ Versions FestiveFir() {
     constexpr Hex kBaubles[]{0xff4040, 0xffd21f, 0x4db5ff};
     Versions fir = Conifer(13, kNeedles, kFir, 0x3c8f68);
     const Shape bauble = Lathe({{0, -0.32f}, {0.3f, 0}, {0, 0.32f}}, 4).Glowing();
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 21; ++i) {
+        const int tier = i / 7;
         fir.Detail(
-            bauble.Painted(kBaubles[i % 3]).At(3.1f - 0.85f * (i / 7), 2.1f + 3.25f * (i / 7), 0).Turned(0, 51.4f * i));
+            bauble.Painted(kBaubles[i % 3]).At(3.1f - 0.85f * tier, 2.1f + 3.25f * tier, 0).Turned(0, 51.4f * i));
+    }
     return fir.Add(bauble.Scaled(2.4f).Painted(0xffd21f).At(0, 13.4f, 0));
 }
 
