@@ -7,6 +7,7 @@
 #include "gameplay/road/Map.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/Json.h"
+#include "platform/reflect/Text.h"
 
 namespace nextstop::bench {
 
@@ -88,7 +89,9 @@ DriveFigures Trial::Drive(double seconds, int drawEvery) {
 
     if (outcome == Value("failed")) throw std::runtime_error("the autopilot failed the level");
     for (const auto& [level, text] : driver_.TakeLog()) {
-        if (level == LogLevel::Error) fmt::print(stderr, "bench: the game logged: {}\n", text);
+        // A win of the last level looks for the next one.
+        if (level == LogLevel::Error && !Contains(text, "level41"))
+            fmt::print(stderr, "bench: the game logged: {}\n", text);
     }
     return figures;
 }

@@ -22,7 +22,7 @@ std::vector<Vec3> Mesh::Positions() const {
     return positions;
 }
 
-void Mesh::Draw(size_t section) const {
+const VertexBuffer& Mesh::Buffer() const {
     if (!buffer_) {
         buffer_ = VertexBuffer(sizeof(MeshVertex), {{VertexAttribute::Float, 3, offsetof(MeshVertex, position)},
                                                     {VertexAttribute::Byte, 4, offsetof(MeshVertex, normalAndGlow)},
@@ -30,7 +30,17 @@ void Mesh::Draw(size_t section) const {
                                                     {VertexAttribute::Float, 2, offsetof(MeshVertex, uv)}});
         buffer_->Upload(vertices_, indices_);
     }
-    buffer_->Draw(sections_[section].first, sections_[section].count);
+    return *buffer_;
+}
+
+void Mesh::KeepOnlyInGl() {
+    Buffer();
+    vertices_ = std::vector<MeshVertex>();
+    indices_ = std::vector<uint32_t>();
+}
+
+void Mesh::Draw(size_t section) const {
+    Buffer().Draw(sections_[section].first, sections_[section].count);
 }
 
 }  // namespace nextstop

@@ -42,12 +42,16 @@ public:
     const std::vector<Section>& Sections() const { return sections_; }
 
     void Draw(size_t section) const;
+    /// For a mesh that is only ever drawn: sends it to GL now, and empties Vertices() and Indices().
+    void KeepOnlyInGl();
 
     Bounds bounds;
     /// A simpler mesh that stands in for it from afar, or null.
     std::shared_ptr<Mesh> far;
 
 private:
+    const VertexBuffer& Buffer() const;
+
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Section> sections_;

@@ -90,7 +90,10 @@ StaticBatch::Merged StaticBatch::Merge(bool far) const {
 void StaticBatch::Submit(DrawList& list) const {
     const bool far = farDistance_ && bounds_.DistanceTo(list.view.eye) > *farDistance_;
     std::optional<Merged>& merged = merged_[far];
-    if (!merged) merged = Merge(far);
+    if (!merged) {
+        merged = Merge(far);
+        merged->mesh.KeepOnlyInGl();
+    }
     list.AddMesh(merged->mesh, merged->materials, Mat4(1), bounds_);
 }
 

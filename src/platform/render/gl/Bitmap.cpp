@@ -58,6 +58,19 @@ Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
     return ReadingAt(file.string(), [&] { return SizeOf(ReadFile(file)); });
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half = Filled((size + 1) / 2, kClear);
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const auto at = [&](int dx, int dy) {
+                return glm::ivec4(At(std::min(2 * x + dx, size.x - 1), std::min(2 * y + dy, size.y - 1)));
+            };
+            half.At(x, y) = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+        }
+    }
+    return half;
+}
+
 void Bitmap::WritePng(const std::filesystem::path& file) const {
     if (!stbi_write_png(file.c_str(), size.x, size.y, 4, pixels.data(), 0)) {
         throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));

@@ -26,6 +26,9 @@ struct Bitmap {
     /// Without decoding it.
     static Pixels ReadSize(const std::filesystem::path& file);
 
+    /// Half as wide and high, each pixel the mean of four.
+    Bitmap Halved() const;
+
     /// Throws when the file cannot be written.
     void WritePng(const std::filesystem::path& file) const;
 

@@ -8,16 +8,22 @@
 #include "platform/reflect/Codec.h"
 #include "platform/reflect/Json.h"
 #include "platform/resources/Content.h"
+#include "platform/scene/Scenes.h"
 
 namespace nextstop {
 namespace {
 
-/// How many pixels of pictures from files stay in GL while they are not being drawn: about 16 MB with their mipmaps.
+/// How many pixels of pictures from files stay in GL while they are not being drawn: at most 16 MB with their mipmaps.
 constexpr int kResidentPixels = 3'000'000;
 
 struct Residents {
     std::vector<std::weak_ptr<const Texture>> textures;
 };
+
+/// Counts frames, and skips some at a scene change: what the old scene last showed says nothing of the new one.
+int64_t Moment() {
+    return Clock::FrameCount() + 2 * Scenes::ChangeCount();
+}
 
 TextureSettings ReadSettings(const std::string& path) {
     const auto file = Content::Find("art", path, ".json");
@@ -70,7 +76,10 @@ void Texture::Bind(int unit) const {
     if (!object_) object_ = GlObject(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, object_.Name());
-    if (!file_.empty()) lastBound_ = Clock::FrameCount();
+    if (!file_.empty()) {
+        lastBound_ = Moment();
+        stale_ |= halved_ != IsTooFineForScreen();
+    }
     if (stale_) Upload();
 }
 
@@ -79,10 +88,19 @@ unsigned Texture::GlName() const {
     return object_.Name();
 }
 
+// Interface art is baked for 4K. On a small screen its first mipmap level, three quarters of its memory, is never seen.
+bool Texture::IsTooFineForScreen() const {
+    constexpr float kDesignHeight = 720;
+    const Pixels screen = object_.Context().ScreenSize();
+    const float pixelsPerUnit = static_cast<float>(std::min(screen.x, screen.y)) / kDesignHeight;
+    return !file_.empty() && settings_.scale >= 3 * std::max(pixelsPerUnit, 1.0f);
+}
+
 void Texture::MakeRoom() const {
     std::vector<std::shared_ptr<const Texture>> latestFirst{shared_from_this()};
     for (const auto& resident : std::exchange(State<Residents>().textures, {})) {
-        if (const auto texture = resident.lock(); texture && !texture->file_.empty()) latestFirst.push_back(texture);
+        if (const auto texture = resident.lock(); texture && texture.get() != this && !texture->file_.empty())
+            latestFirst.push_back(texture);
     }
     std::ranges::stable_sort(latestFirst, std::greater(), &Texture::lastBound_);
 
@@ -101,8 +119,11 @@ void Texture::MakeRoom() const {
 
 void Texture::Upload() const {
     if (!file_.empty()) MakeRoom();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 IsBottomUp() ? nullptr : GetBitmap().pixels.data());
+    halved_ = IsTooFineForScreen();
+    const Bitmap half = halved_ ? GetBitmap().Halved() : Bitmap();
+    const Bitmap& sent = halved_ ? half : GetBitmap();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sent.size.x, sent.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 IsBottomUp() ? nullptr : sent.pixels.data());
     if (!file_.empty()) std::vector<Rgba8>().swap(bitmap_.pixels);
     if (settings_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two mipmap levels would double what a software rasteriser pays for each pixel.

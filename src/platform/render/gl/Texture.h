@@ -45,11 +45,13 @@ public:
 private:
     void Upload() const;
     void MakeRoom() const;
+    bool IsTooFineForScreen() const;
 
     mutable Bitmap bitmap_;
     /// Where the pixels can be had again; empty when they cannot.
     std::filesystem::path file_;
-    mutable int64_t lastBound_ = 0;  ///< frame
+    mutable int64_t lastBound_ = 0;
+    mutable bool halved_ = false;  ///< in GL
     TextureSettings settings_;
     mutable GlObject object_;
     mutable bool stale_ = true;
