@@ -38,6 +38,7 @@ void SDKManager::Describe(Description<SDKManager>& d) {
         .State("specialPromotBannerOptionBanenr", &Self::specialPromotBannerOptionBanenr)
         .State("instance", &InstanceSlot<Self>)
         .State("firstInit", &FirstInit<Self>)
+        .ReadOnly("epochStart", [](Self&) { return DateTimeToFullString(epochStart); })
         .ReadOnly("dateTimeFullStringFormat", [](Self&) { return std::string(dateTimeFullStringFormat); });
     d.Method("Instance", &Instance)
         .Method("Reset", [](Self& self) { self.object().name = "SDKManager"; })

@@ -3,6 +3,7 @@
 #include "ui/controls/DropDownItem.h"
 #include "ui/controls/DropDownItemElement.h"
 #include "ui/controls/PressFeedback.h"
+#include "ui/controls/PriceTag.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/dialogs/FinalPosition.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
@@ -38,6 +39,7 @@ void RegisterUiComponents(TypeRegistry& types) {
     types.Add<ButtonSound>();
     types.Add<ButtonSoundOnClick>();
     types.Add<ONOFF>();
+    types.Add<PriceTag>();
 
     // dialogs
     types.Add<FinalPosition>();

@@ -9,7 +9,9 @@
 #include "promotion/views/AdViews.h"
 #include "services/ServicesTest.h"
 #include "services/ads/BannerComponents.h"
+#include "services/ads/InterstitialAdStateButton.h"
 #include "services/ads/MediationAdsManagers.h"
+#include "services/house/HouseAdPanels.h"
 
 namespace nextstop {
 namespace {
@@ -265,6 +267,51 @@ TEST_F(AdsTest, TheAutopilotTapsItsWayThroughTheAds) {
     Step(3.5);
     Tap("CarParkGameRule.OnNextLevel");
     AwaitScene("Garage");
+}
+
+TEST_F(HouseAdsTest, AnAdButtonFollowsTheKindItWantsOrAnyKind) {
+    Fill("none");
+    Spawn(R"({"template": "UI/Screen", "children": [
+        {"template": "UI/Button", "Button": {"onClick": "InterstitialAdStateButton.ShowInterstitialAds"},
+         "InterstitialAdStateButton": {"adType": "InterstitialAd", "autoDetectAdStateAndChangeType": false,
+                                       "availableStateItems": ["Ready"], "noAvailableStateItems": ["Waiting"]}},
+        {"template": "UI/Label", "name": "Ready", "at": [0, 200], "Text": {"text": "ready"}},
+        {"template": "UI/Label", "name": "Waiting", "at": [0, 200], "Text": {"text": "waiting"}}]})");
+    AwaitPromotion();
+    EXPECT_THAT(Take("texts"), testing::AllOf(testing::Contains("waiting"), testing::Not(testing::Contains("ready"))));
+    Tap("InterstitialAdStateButton.ShowInterstitialAds");
+
+    The<InterstitialAdStateButton>().autoDetectAdStateAndChangeType = true;
+    StepFrames();
+    EXPECT_TRUE(Shows("ready"));
+    EXPECT_FALSE(Shows("waiting"));
+    EXPECT_FALSE(Find<Ostrana::PromotItem>());
+    Tap("InterstitialAdStateButton.ShowInterstitialAds");
+    EXPECT_TRUE(Find<Ostrana::PromotItem>());
+}
+
+TEST_F(HouseAdsTest, TheRetiredBannerSwitchesItselfOffAndOpensOnlyASafeLink) {
+    Object& object = Spawn(R"({"name": "Old", "Image": {}, "houseadnew": {"image": "."}})");
+    ExpectError("Old should be delete :");
+    EXPECT_FALSE(object.IsActive());
+
+    object.SetActive(true);
+    auto& banner = object.Require<houseadnew>();
+    banner.bannerUrl = server.Url("/media/banner?id=7");
+    const auto click = [&](const char* reply) {
+        server.SetReply("/media/banner", reply);
+        banner.OnClick();
+        Do("settle");
+        Step(0.1);
+        return Take("opened");
+    };
+    EXPECT_THAT(click("https://games.example/a"), IsEmpty()) << "it shows no picture";
+
+    banner.image->sprite = Resources::Load<Texture>("UI/Card");
+    EXPECT_THAT(click("https://games.example/a\n"), ElementsAre("https://games.example/a"));
+    EXPECT_EQ(server.Requests("/media").at(0).query.at("givelink"), "1");
+    EXPECT_THAT(click("file:///etc/passwd"), IsEmpty());
+    ExpectError("Refused to open");
 }
 
 }  // namespace

@@ -251,5 +251,16 @@ TEST_F(RewardsTest, TheUncappedButtonIgnoresAnEchoAndTheHookedSkipActsOnce) {
     EXPECT_EQ(Player().nowlevel, 2);
 }
 
+TEST_F(RewardsTest, TheOfferOfAllMapsLeavesWithTheLastLockedMap) {
+    Stored<SceneData>("scene3")->isunlcok = true;
+    Stored<SceneData>("scene4")->isunlcok = true;
+    Open("Garage", Stored<SceneData>("scene2")->money);
+    for (const char* control : {"Garage.Play", "Map2"}) Tap(control);
+    EXPECT_TRUE(Shows("ALL MAPS"));
+    Do("call", "_SceneSelect", "BuyYes");
+    Step(0.6);
+    EXPECT_FALSE(Shows("ALL MAPS"));
+}
+
 }  // namespace
 }  // namespace nextstop

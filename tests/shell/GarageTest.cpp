@@ -39,7 +39,7 @@ TEST_F(GarageTest, ALockedBusCannotBePlayedDressedOrUpgraded) {
 }
 
 TEST_F(GarageTest, ABusCostsItsPriceOnceAndOnlyWhenTheCoinsSuffice) {
-    const int price = Stored<Car>("car2")->money;
+    const int price = Stored<Car>("car3")->money;
     Open("Garage", price - 1);
     Tap("Garage.OnRight");
     Tap("UnlockTypePanel.UnLockByCashBuy");
@@ -161,6 +161,22 @@ TEST_F(GarageTest, TheUnlockPanelOffersTheWaysThatTheKeyNames) {
 
     panel.UnlockSuccess();
     ExpectError("Success Callback is null");
+}
+
+TEST_F(GarageTest, APriceLooksOutOfReachUntilThePlayerHasExactlyThatMuch) {
+    const int price = Stored<Car>("car3")->money;
+    ASSERT_GE(price, 1000) << "so that its digits are grouped";
+    Player().nowcar = "car3";
+    Open("Garage", price - 1);
+    const Text& label = *garage().unlockPanel->coinPriceText;
+    const Image& button = garage().unlockPanel->coinUnlockRoot->Require<Image>();
+    EXPECT_NE(label.color, kWhite);
+    EXPECT_EQ(button.sprite, Resources::Load<Texture>("UI/ButtonDark"));
+
+    Player().money = price;
+    StepFrames();
+    EXPECT_EQ(label.color, kWhite);
+    EXPECT_EQ(button.sprite, Resources::Load<Texture>("UI/ButtonGreen"));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ public:
     explicit Impl(ServerOptions options) : options_(options) {
         AddEndpoints();
         server_.Get("/media/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::string* bytes = catalogue_.Media(request.matches[1]);
+            const std::optional<std::string> reply = ReplySetFor(request.path);
+            const std::string* bytes = reply ? &*reply : catalogue_.Media(request.matches[1]);
             response.status = bytes ? 200 : 404;
             response.set_content(bytes ? *bytes : "no such file", kBytes);
             Finish("/media", request, response);
@@ -153,6 +154,11 @@ private:
             response.set_content(Reply(request, required, answer), kJson);
             Finish(path, request, response);
         });
+    }
+
+    std::optional<std::string> ReplySetFor(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        return replies.contains(path) ? std::optional(replies[path]) : std::nullopt;
     }
 
     std::string Reply(const httplib::Request& request, const std::vector<std::string>& required, const Answer& answer) {

@@ -57,7 +57,8 @@ public:
 
     /// `path` is an endpoint's, or "/media" for every download.
     void SetFault(const std::string& path, Fault fault);
-    /// Answers that endpoint's correctly signed requests with this text instead of the catalogue.
+    /// Answers that endpoint's correctly signed requests, or a download's path, with this text instead of the
+    /// catalogue.
     void SetReply(const std::string& path, const std::string& text);
     /// What has arrived for the paths that begin so, in order.
     std::vector<Request> Requests(std::string_view prefix = "") const;

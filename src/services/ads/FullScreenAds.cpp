@@ -29,7 +29,8 @@ void SDKManager::DescribeFullScreenAds(Description<SDKManager>& d) {
         .Method("IsFullScreenInterstitialHouseAdReady", &Self::IsFullScreenInterstitialHouseAdReady)
         .Method("IsRewardAdReady", &Self::IsRewardAdReady)
         .Method("WatchRewardAd", &Self::WatchRewardAd)
-        .Method("WatchRewardAdComplete", &Self::WatchRewardAdComplete);
+        .Method("WatchRewardAdComplete", &Self::WatchRewardAdComplete)
+        .Method("GetPreLoadInterstitialAdsInfo", &GetPreLoadInterstitialAdsInfo);
 }
 
 void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList, const std::string& menuAnalyticsName,

@@ -53,12 +53,14 @@ void MediationAdsManagers::Describe(Description<MediationAdsManagers>& d) {
         .Field("showDebugLog", &Self::showDebugLog);
     d.State("inited", &Self::inited).State("_instance", &InstanceSlot<Self>).State("firstInit", &FirstInit<Self>);
     d.Method("Instance", &Instance)
+        .Method("InitMediation", &Self::InitMediation)
         .Method("FetchAds", &Self::FetchAds)
         .Method("FetchIntrstitialAd", &Self::FetchIntrstitialAd)
         .Method("ShowInterstitialAds", &Self::ShowInterstitialAds)
         .Method("ShowInterstitialHouseAd", &Self::ShowInterstitialHouseAd)
         .Method("IsInterstitialAdReady", &IsInterstitialAdReady)
         .Method("ShowRewardAd", [](Self& self) { self.ShowRewardAd(nullptr); })
+        .Method("ShowRewardAd", [](Self& self, const Value&) { self.ShowRewardAd(nullptr); })
         .Method("IsRewardAdReady", &IsRewardAdReady)
         .Method("CompleteRewardVideo", &Self::CompleteRewardVideo)
         .Method("validateIntegration", &Self::validateIntegration)

@@ -23,7 +23,11 @@ void MediationAdsManagers::DescribeBanner(Description<MediationAdsManagers>& d) 
         .ReadOnly("preBannerPosition", &preBannerPosition)
         .ReadOnly("preBannerSize", &preBannerSize);
     d.Method("FetchBannerAd", &Self::FetchBannerAd)
-        .Method("ShowBannerAd", &Self::ShowBannerAd)
+        .Method(
+            "ShowBannerAd",
+            [](Self& self, const Value& options) {
+                self.ShowBannerAd(options.IsNull() ? preBannerShowOptions() : FromValue<BannerShowOptions>(options));
+            })
         .Method("ShowBannerAd", [](Self& self) { self.ShowBannerAd(); })
         .Method("LoadBanner", &Self::LoadBanner)
         .Method("HideBannerAd", &Self::HideBannerAd)

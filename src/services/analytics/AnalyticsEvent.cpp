@@ -11,6 +11,45 @@ using Self = AnalyticsEvent;
 using Word = Self::Word;
 using Words = Self::Words;
 
+void DescribeConstants(Description<Self>& d) {
+    static constexpr std::pair<const char*, std::string_view> kConstants[] = {
+        {"eventStartHeader", Self::eventStartHeader},
+        {"eventStartLetters", Self::eventStartLetters},
+        {"_unlock", Self::_unlock},
+        {"_upgrade", Self::_upgrade},
+        {"_vehicle", Self::_vehicle},
+        {"_map", Self::_map},
+        {"_paint", Self::_paint},
+        {"_wheel", Self::_wheel},
+        {"_gameMode", Self::_gameMode},
+        {"_unlockVehicle", Self::_unlockVehicle},
+        {"_unlockScene", Self::_unlockScene},
+        {"_unlockPaint", Self::_unlockPaint},
+        {"_unlockWheel", Self::_unlockWheel},
+        {"_unlockGameMode", Self::_unlockGameMode},
+        {"_upgradeVehicle", Self::_upgradeVehicle},
+        {"_freeCoin", Self::_freeCoin},
+        {"_addOil", Self::_addOil},
+        {"_flyGift", Self::_flyGift},
+        {"_clicked", Self::_clicked},
+        {"_success", Self::_success},
+        {"_coins", Self::_coins},
+        {"_watchAd", Self::_watchAd},
+        {"_gold", Self::_gold},
+        {"_by", Self::_by},
+        {"_byCoins", Self::_byCoins},
+        {"_byWatchAd", Self::_byWatchAd},
+        {"_byGold", Self::_byGold},
+        {"_show", Self::_show},
+        {"_showMenu", Self::_showMenu},
+        {"_showButton", Self::_showButton},
+        {"_inGamePlay", Self::_inGamePlay},
+        {"_houseAdBaner", Self::_houseAdBaner},
+        {"_houseAdNewsPanel", Self::_houseAdNewsPanel},
+        {"_houseAdInterstitial", Self::_houseAdInterstitial}};
+    for (const auto& [name, text] : kConstants) d.ReadOnly(name, [text = text](Self&) { return std::string(text); });
+}
+
 // A description knows nothing of default arguments, so each shorter form is an operation of its own.
 void DescribeBuilder(Description<Self>& d, const char* name, void (*build)(Word, Word)) {
     d.Method(name, build).Method(name, [build](Self&, Word first) { build(first, ""); });
@@ -26,9 +65,7 @@ void DescribeBuilder(Description<Self>& d, const char* name, void (*build)(Word,
 
 void AnalyticsEvent::Describe(Description<AnalyticsEvent>& d) {
     d.Field("analyticsKeyWord", &Self::analyticsKeyWord).Field("sendAnalyticsEvnet", &Self::sendAnalyticsEvnet);
-    d.ReadOnly("eventStartHeader", [](Self&) {
-         return std::string(eventStartHeader);
-     }).ReadOnly("eventStartLetters", [](Self&) { return std::string(eventStartLetters); });
+    DescribeConstants(d);
     d.Method("LogEventHit", &LogEventHit)
         .Method("LogToAnalytics", &LogToAnalytics)
         .Method("LogEventName",

@@ -25,13 +25,17 @@ void RatemeLevelHandler::Describe(Description<RatemeLevelHandler>& d) {
         .State("sceneChangeFlagWhileDelay", &Self::sceneChangeFlagWhileDelay)
         .ReadOnly("instance", &UnSafeInstance)
         .ReadOnly("Instance", &Instance)
-        .ReadOnly("UnSafeInstance", &UnSafeInstance);
+        .ReadOnly("UnSafeInstance", &UnSafeInstance)
+        .ReadOnly("nowShowRatemeCountPrefsKey", [](Self&) { return std::string(nowShowRatemeCountPrefsKey); })
+        .ReadOnly("preLevelPrefsKey", [](Self&) { return std::string(preLevelPrefsKey); })
+        .ReadOnly("nowLevelPrefsKey", [](Self&) { return std::string(nowLevelPrefsKey); });
     d.Method("GetInstance", &GetInstance)
         .Method("CompleteLevel", [](Self& self, const std::string& id) { self.CompleteLevel(id, nullptr); })
         .Method("CompleteLevel",
                 [](Self& self, const std::string& id, const Value&) { self.CompleteLevel(id, nullptr); })
         .Method("CompleteLevelWithoutDialog", &Self::CompleteLevelWithoutDialog)
         .Method("ShowRatemeDialogWithCheck", &Self::ShowRatemeDialogWithCheck)
+        .Method("ShowRatemeDialogWithCheck", [](Self& self, const Value&) { self.ShowRatemeDialogWithCheck(); })
         .Method("ShowRatemeDialog", &Self::ShowRatemeDialog)
         .Method("OnRatemeDialogClose", &Self::OnRatemeDialogClose)
         .Method("CheckLevelTrigger", &Self::CheckLevelTrigger)
@@ -116,7 +120,7 @@ void RatemeLevelHandler::CompleteLevelWithoutDialog(const std::string& levelId) 
 void RatemeLevelHandler::ShowRatemeDialogWithCheck() {
     Log::Info("ShowRateMeDialogWithCheck : {} canShowDialgoNow : {} --> {}", ToText(sceneChangeFlagWhileDelay),
               ToText(canShowDialgoNow), GameTimeText());
-    !sceneChangeFlagWhileDelay&& canShowDialgoNow ? ShowRatemeDialog() : OnRatemeDialogClose();
+    canShowDialgoNow && !sceneChangeFlagWhileDelay ? ShowRatemeDialog() : OnRatemeDialogClose();
 }
 
 void RatemeLevelHandler::ShowRatemeDialog() {

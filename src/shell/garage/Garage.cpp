@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Instantiate.h"
+#include "services/rewards/WatchAdButtons.h"
 #include "shell/Menus.h"
 #include "shell/back/BackButtons.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
@@ -184,7 +185,7 @@ void Garage::OnBack() {
 }
 
 void Garage::OnAdNoAvailable() {
-    InfoWindowsCtrl::AddInfo(&object(), InfoWindowsCtrl::notAdCheckinternet, "", true);
+    ShowNoAdTip(object());
 }
 
 void Garage::ChangeColor(const Notification& note) {

@@ -100,6 +100,7 @@ void _SceneSelect::UnlockSceneSuccess() {
     nowButton->LoadData(nowButton->data);
     Audio::PlaySound("Buy");
     Notifications::Post(nowButton, "ChooseScene");
+    FreshUnlockAllItem();
 }
 
 void _SceneSelect::OnBack() {

@@ -26,6 +26,10 @@ public:
             .Method("FreshState", &Self::FreshState)
             .Method("IsInShowCondition", &Self::IsInShowCondition)
             .Method("HasLockItems", &HasLockItems)
+            .Method("SetItemUnlock",
+                    [](Self& self, const std::shared_ptr<T>& data) {
+                        if (data) self.SetItemUnlock(*data);
+                    })
             .Method("UnlockAllSuccess", &Self::UnlockAllSuccess)
             .Method("PurchaseRewardEvent", &Self::PurchaseRewardEvent);
     }
