@@ -5,8 +5,8 @@
 namespace nextstop {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr size_t kMostPages = 12;
+constexpr int kPageSide = 512;
+constexpr size_t kMostPages = 48;
 constexpr float kOutlineStepsPerPixel = 4;
 /// Clear pixels drawn around each glyph, so that its edges are filtered wherever it lands.
 constexpr int kMargin = 1;

@@ -7,6 +7,10 @@
 namespace nextstop {
 namespace {
 
+/// A software rasteriser's threads idle until a flush. Flushing along the way lets them fill pixels while this thread
+/// is still transforming vertices, which takes a third off a level's frame.
+constexpr int kTrianglesPerFlush = 4000;
+
 bool ShowsSky(const Camera& camera, const Lighting& lighting) {
     return camera.background == Background::Sky && lighting.hasSky && !camera.orthographic;
 }
@@ -70,7 +74,13 @@ void WorldPainter::PaintCamera(const Camera& camera, const Stage& stage, const L
     glDisable(GL_BLEND);
     surfaces_.Begin();
     std::ranges::stable_sort(list.opaque, {}, OpaqueOrder);
-    for (const MeshDraw& draw : list.opaque) surfaces_.Draw(draw, list);
+    const int& triangles = GlContext::Current()->counts.triangles;
+    for (int flushed = triangles; const MeshDraw& draw : list.opaque) {
+        surfaces_.Draw(draw, list);
+        if (triangles - flushed < kTrianglesPerFlush) continue;
+        glFlush();
+        flushed = triangles;
+    }
 
     glDepthMask(GL_FALSE);
     if (ShowsSky(camera, lighting)) sky_.Draw(view, lighting);
