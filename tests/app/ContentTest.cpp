@@ -21,6 +21,23 @@ TEST_F(AllContent, EveryTemplateIsSound) {
     for (const std::string& path : paths) EXPECT_NO_THROW(GetTemplate(path)) << path;
 }
 
+TEST_F(AllContent, EveryComponentWithNothingSetCanBeCopiedRunAndDestroyed) {
+    // Many complain of what is not set, as they should.
+    AllowErrors("");
+    for (const auto& [name, type] : std::map(State<TypeRegistry>().All())) {
+        if (!type->create) continue;
+        Restart();
+        Object& original = Spawn(fmt::format(R"({{"active": false, "{}": {{}}}})", name));
+        const Ref<Object> copy = Instantiate(original);
+        ASSERT_TRUE(copy->Get(name)) << name;
+        copy->SetActive(true);
+        StepFrames(3);
+        Destroy(copy);
+        StepFrames();
+        EXPECT_FALSE(copy) << name;
+    }
+}
+
 TEST_F(AllContent, EverySceneRunsAndDraws) {
     AllowErrors("ScanVideoFile");
     for (const std::string& scene : Scenes::Names()) {

@@ -290,6 +290,16 @@ TEST_F(HouseAdsTest, AnAdButtonFollowsTheKindItWantsOrAnyKind) {
     EXPECT_TRUE(Find<Ostrana::PromotItem>());
 }
 
+TEST_F(HouseAdsTest, ThePanelButtonOpensTheNewsPanel) {
+    Do("spawn", "Ads/NewsPanel");
+    Spawn(R"({"template": "UI/Screen", "children": [
+        {"template": "UI/Button", "InterstitalHouseAdPanelButton": {"showMoreGamesWhileNoReady": false}}]})");
+    StepFrames();
+    EXPECT_FALSE(FindObject("News"));
+    Tap("InterstitalHouseAdPanelButton");
+    EXPECT_TRUE(FindObject("News"));
+}
+
 TEST_F(HouseAdsTest, TheRetiredBannerSwitchesItselfOffAndOpensOnlyASafeLink) {
     Object& object = Spawn(R"({"name": "Old", "Image": {}, "houseadnew": {"image": "."}})");
     ExpectError("Old should be delete :");

@@ -39,7 +39,7 @@ TEST_F(GarageTest, ALockedBusCannotBePlayedDressedOrUpgraded) {
 }
 
 TEST_F(GarageTest, ABusCostsItsPriceOnceAndOnlyWhenTheCoinsSuffice) {
-    const int price = Stored<Car>("car3")->money;
+    const int price = Stored<Car>("car2")->money;
     Open("Garage", price - 1);
     Tap("Garage.OnRight");
     Tap("UnlockTypePanel.UnLockByCashBuy");

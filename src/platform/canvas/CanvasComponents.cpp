@@ -15,7 +15,7 @@ namespace nextstop {
 void RegisterCanvasComponents(TypeRegistry& types) {
     types.Add<Canvas, CanvasScaler, CanvasGroup, Mask>();
     types.Add<Graphic, Image, RawImage, Text, Icon>();
-    types.Add<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, InputField, EventTrigger, DragTrigger>();
+    types.Add<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, InputField, EventTrigger>();
     types.Add<LayoutGroup, HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
 }
 

@@ -10,10 +10,4 @@ void EventTrigger::Describe(Description<EventTrigger>& d) {
         .Field("onPointerExit", &EventTrigger::onPointerExit);
 }
 
-void DragTrigger::Describe(Description<DragTrigger>& d) {
-    d.Field("onBeginDrag", &DragTrigger::onBeginDrag)
-        .Field("onDrag", &DragTrigger::onDrag)
-        .Field("onEndDrag", &DragTrigger::onEndDrag);
-}
-
 }  // namespace nextstop

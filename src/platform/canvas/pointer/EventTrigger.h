@@ -19,16 +19,4 @@ public:
     void OnPointerExit(const Pointer&) override { onPointerExit.Raise(); }
 };
 
-/// The same for drags. It is a component of its own because it takes them from any scroll view above it.
-class DragTrigger : public Component, public DragHandler {
-public:
-    static void Describe(Description<DragTrigger>& d);
-
-    Event<Pointer> onBeginDrag, onDrag, onEndDrag;
-
-    void OnBeginDrag(const Pointer& pointer) override { onBeginDrag.Raise(pointer); }
-    void OnDrag(const Pointer& pointer) override { onDrag.Raise(pointer); }
-    void OnEndDrag(const Pointer& pointer) override { onEndDrag.Raise(pointer); }
-};
-
 }  // namespace nextstop
