@@ -8,9 +8,13 @@ namespace nextstop {
 namespace {
 
 TEST(WindowTest, AGameThatCannotOpenSaysWhyInOneLine) {
+    // A driver that fails to make a context may leave an allocation behind in a library it has already unloaded, which
+    // the leak checker of a sanitized build can neither name nor suppress. Leaks are not what this test is about.
     const std::pair<const char*, const char*> cases[] = {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "no display"},
-        {"xvfb-run -a env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=2.0", "OpenGL ES 3"},
+        {"xvfb-run -a env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=2.0 "
+         "ASAN_OPTIONS=detect_leaks=0",
+         "OpenGL ES 3"},
     };
     for (const auto& [environment, reason] : cases) {
         const playtest::TemporaryFolder folder;

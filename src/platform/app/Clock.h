@@ -5,6 +5,10 @@
 /// The application's time, in seconds. Game time is real time multiplied by the scale; both stand still within a frame.
 namespace nextstop::Clock {
 
+/// What a wait or a tween may fall short by and still count as over: sixty frames of 1/60 s must make a second,
+/// whatever the rounding.
+constexpr double kSlack = 1e-6;
+
 /// Game time since the start.
 double Now();
 /// Game time that this frame covers; within a physics step, the step's length.

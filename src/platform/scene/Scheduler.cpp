@@ -1,12 +1,8 @@
 #include "platform/scene/Scheduler.h"
 
+#include "platform/app/Clock.h"
+
 namespace nextstop {
-namespace {
-
-// Sixty frames of 1/60 s must make a second, whatever the rounding.
-constexpr double kSlack = 1e-6;
-
-}  // namespace
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
     Task& task = tasks_.emplace_back(Task{RoutineId(++lastId_), owner, std::move(routine)});
@@ -38,7 +34,7 @@ void Scheduler::Resume(Task& task) {
         return;
     }
     task.waitsFor = wait->kind;
-    task.due = (wait->kind == Wait::Kind::RealTime ? Clock::Real() : Clock::Now()) + wait->seconds - kSlack;
+    task.due = (wait->kind == Wait::Kind::RealTime ? Clock::Real() : Clock::Now()) + wait->seconds - Clock::kSlack;
     task.waitedInFrame = Clock::FrameCount();
 }
 
@@ -70,7 +66,7 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::CallLater(Component& owner, const MethodInfo& method, float delay, float interval) {
-    calls_.push_back({owner, &method, Clock::Now() + delay - kSlack, interval});
+    calls_.push_back({owner, &method, Clock::Now() + delay - Clock::kSlack, interval});
 }
 
 void Scheduler::CancelCalls(const Component& owner, std::string_view method) {

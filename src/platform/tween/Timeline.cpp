@@ -1,23 +1,19 @@
 #include "platform/tween/Timeline.h"
 
+#include "platform/app/Clock.h"
+
 namespace nextstop {
-namespace {
-
-// Thirty frames of 1/60 s must make half a second, whatever the rounding.
-constexpr double kSlack = 1e-6;
-
-}  // namespace
 
 double Timeline::Length() const {
     return loops < 0 && duration > 0 ? std::numeric_limits<double>::infinity() : delay + duration * std::max(loops, 1);
 }
 
 void Timeline::Seek(double to) {
-    const bool atEnd = to >= Length() - kSlack;
+    const bool atEnd = to >= Length() - Clock::kSlack;
     if (atEnd) to = Length();
     if (!IsAlive() || std::exchange(time, to) == to) return;
     // A part that a sequence winds back returns to its start; one that has not begun is left alone.
-    if (to < delay - kSlack && !apply_ && parts.empty()) return;
+    if (to < delay - Clock::kSlack && !apply_ && parts.empty()) return;
 
     if (atEnd) {
         ShowPass(std::max(loops, 1) - 1, 1);
@@ -39,7 +35,7 @@ void Timeline::ShowPass(int pass, double fraction) {
         // The pass that is left behind gets its ending, however long the frame was.
         if (pass > pass_) SeekParts(directed(pass_, 1) * duration);
         pass_ = pass;
-        if (time >= delay - kSlack) SeekParts(directed(pass, fraction) * duration);
+        if (time >= delay - Clock::kSlack) SeekParts(directed(pass, fraction) * duration);
     } else if (motion) {
         if (!apply_) apply_ = motion(relative);
         const auto t = static_cast<float>(directed(pass, fraction));
@@ -54,7 +50,7 @@ void Timeline::SeekParts(double to) {
         if (part->start > to && part->timeline->time > 0) part->timeline->Seek(0);
     }
     for (size_t i = 0; i < parts.size() && IsAlive(); ++i) {
-        if (parts[i].start <= to + kSlack) parts[i].timeline->Seek(std::max(to - parts[i].start, 0.0));
+        if (parts[i].start <= to + Clock::kSlack) parts[i].timeline->Seek(std::max(to - parts[i].start, 0.0));
     }
 }
 

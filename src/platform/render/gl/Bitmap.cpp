@@ -1,5 +1,7 @@
 #include "platform/render/gl/Bitmap.h"
 
+#include <fstream>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -55,7 +57,21 @@ Bitmap Bitmap::Read(const std::filesystem::path& file) {
 }
 
 Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
-    return ReadingAt(file.string(), [&] { return SizeOf(ReadFile(file)); });
+    return ReadingAt(file.string(), [&] {
+        // A PNG says its size in its first 33 bytes; a JPEG may put it further on, after its metadata.
+        constexpr std::streamsize kHead = 4096;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot be read");
+        std::string head(kHead, '\0');
+        in.read(head.data(), kHead);
+        head.resize(static_cast<size_t>(in.gcount()));
+        try {
+            return SizeOf(head);
+        } catch (const std::runtime_error&) {
+            if (head.size() < static_cast<size_t>(kHead)) throw;
+            return SizeOf(ReadFile(file));
+        }
+    });
 }
 
 Bitmap Bitmap::Halved() const {

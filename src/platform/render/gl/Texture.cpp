@@ -106,7 +106,8 @@ void Texture::MakeRoom() const {
 
     int64_t pixels = 0;
     for (const auto& texture : latestFirst) {
-        pixels += texture->Size().x * texture->Size().y;
+        // A halved picture holds a quarter of the pixels in GL.
+        pixels += int64_t(texture->Size().x) * texture->Size().y / (texture->halved_ ? 4 : 1);
         // What the last frame showed, this one will most likely show too.
         if (pixels <= kResidentPixels || texture->lastBound_ >= lastBound_ - 1) {
             State<Residents>().textures.push_back(texture);
