@@ -212,5 +212,22 @@ TEST_F(BusController, TheGarageRecordDressesItAndSetsItsHandling) {
     }
 }
 
+TEST_F(BusController, AWheelModelBeyondTheFourIsSwappedButNotGivenToTheController) {
+    car = "car4";
+    auto& looks = PutBus().object().Require<PartyBusofWheelModel>();
+    looks.currentWheel.emplace_back(Spawn(R"({"name": "Spare"})", &bus->object()));
+    Notifications::Post(nullptr, "FreashPartyBusSurface");
+    Step(0.1);
+
+    ASSERT_EQ(looks.currentWheel.size(), 5u);
+    EXPECT_FALSE(bus->object().Child("Spare"));
+    ASSERT_TRUE(looks.currentWheel[4]);
+    EXPECT_EQ(looks.currentWheel[4]->Parent(), &bus->object());
+    const std::array<const Object*, 4> driven = {bus->FrontRightWheelTransform.Get(),
+                                                 bus->FrontLeftWheelTransform.Get(), bus->RearRightWheelTransform.Get(),
+                                                 bus->RearLeftWheelTransform.Get()};
+    for (size_t i = 0; i < driven.size(); ++i) EXPECT_EQ(driven[i], looks.currentWheel[i].Get()) << i;
+}
+
 }  // namespace
 }  // namespace nextstop

@@ -3,6 +3,7 @@
 #include "gameplay/level/LevelTriggers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/store/Preferences.h"
+#include "services/rating/RatemeLevelHandler.h"
 #include "ui/dialogs/Tip.h"
 
 namespace nextstop {
@@ -78,6 +79,42 @@ TEST_F(LevelTest, NextWaitsForTheStarsAndAdvancesOnce) {
         EXPECT_EQ(Loading::loadName(), scene);
         Restart();
     }
+}
+
+TEST_F(LevelTest, TheRatingHearsOfTheWinLaterForEachStar) {
+    Do("pref", "ratemeDisabled", 1);
+    for (const bool allStars : {false, true}) {
+        Play();
+        const LevelData& data = *rule().nowLevelData();
+        rule().time = allStars ? std::max(data.g2st, data.g3st) + 1 : 1.0f;
+        rule().nowGoods = allStars ? rule().totalGood : 0;
+        const Object& buttons = *ui().win->Child("Panel/Buttons");
+        const auto handedOver = [] {
+            const RatemeLevelHandler* rating = RatemeLevelHandler::UnSafeInstance();
+            return rating && std::ranges::count(rating->nowLevelIds, "2") > 0;
+        };
+
+        Do("post", "MissionComplete");
+        Step(2.05);
+        ASSERT_TRUE(ui().win->IsActive());
+        Step((allStars ? 2.7 : 1.8) - 0.1);
+        EXPECT_FALSE(handedOver()) << allStars;
+        EXPECT_EQ(buttons.transform().LocalScale().x, 0) << allStars;
+        Step(0.2);
+        EXPECT_TRUE(handedOver()) << allStars;
+        EXPECT_GT(buttons.transform().LocalScale().x, 0) << allStars;
+        Restart();
+    }
+}
+
+TEST_F(LevelTest, AnEditorLevelCountsUpFromOne) {
+    Player().nowlevel = 2;
+    Do("load", "ingame");
+    rule().EditorLevel = true;
+    Instantiate("Test/Course");
+    Step(3);
+    EXPECT_NEAR(rule().time, 4, 0.05f);
+    EXPECT_FALSE(rule().isFail);
 }
 
 TEST_F(LevelTest, IdlingRunsOutOfTimeAndNothingAfterwardsChangesThat) {

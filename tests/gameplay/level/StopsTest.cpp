@@ -37,6 +37,22 @@ TEST_F(LevelTest, ABayCountsOnlyABusThatStandsClearOfItsLines) {
     EXPECT_NEAR(bay.time, 1, 0.05f) << "leaving without touching a line keeps the time";
 }
 
+TEST_F(LevelTest, TheHoldWaitsWhileThePauseIsOpen) {
+    Play();
+    ParkArea& bay = The<ParkArea>();
+    PutBus(kBayX, kBayZ);
+    Step(1);
+    rule().ShowPause();
+    const float held = bay.time;
+    Step(3);
+    EXPECT_EQ(bay.time, held);
+    EXPECT_FALSE(bay.succeed);
+
+    rule().HidePause();
+    Step(1.2);
+    EXPECT_TRUE(bay.succeed);
+}
+
 using StationTest = GameTest;
 
 TEST_F(StationTest, ItsDoorsOutliveTheirParentAndOpenForWhateverEnters) {
