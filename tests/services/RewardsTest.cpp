@@ -135,6 +135,33 @@ TEST_F(RewardsTest, FreeCoinsComeThreeTimesAndThenWaitThroughARestart) {
     EXPECT_NO_THROW(Do("tap", kFreeCoins));
 }
 
+// The game stands still under a clip, so the second can end within the echo time of the first.
+TEST_F(RewardsTest, FreeCoinsPayForAVideoWatchedRightAfterAnotherButNotForAnEcho) {
+    Open("Garage");
+    for (int i = 0; i < 2; ++i) {
+        Do("tap", kFreeCoins);
+        Do("ad", "finish");
+        StepFrames(2);
+    }
+    Services().WatchRewardAdComplete();
+    Step(3);
+    EXPECT_EQ(Balance(), 600);
+    EXPECT_EQ(Do("pref", "FreeCoinsCanWatchTimes"), Value(2));
+}
+
+TEST_F(RewardsTest, AClipWatchedToItsEndPaysThoughTheGameQuitsBeforeItIsClosed) {
+    for (const auto& [seconds, coins] : {std::pair{4.8, 300}, {5.1, 450}}) {
+        Open("Garage");
+        Do("tap", kFreeCoins);
+        Step(seconds);
+        ASSERT_EQ(Do("ad"), Value("rewarded"));
+        Restart("Garage");
+        Step(1);
+        EXPECT_EQ(Balance(), coins) << seconds;
+        EXPECT_TRUE(Do("ad").IsNull());
+    }
+}
+
 TEST_F(RewardsTest, AWaitFromLastYearOrAnUnreadableOneIsOver) {
     options.date = 2027y / January / 1;
     for (const char* end : {"31622700", "soon", "nan", ""}) {
