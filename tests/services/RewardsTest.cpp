@@ -1,4 +1,5 @@
 #include "gameplay/level/CarParkGameRule.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/scene/Instantiate.h"
 #include "services/ServicesTest.h"
 #include "services/rewards/RewardResponses.h"
@@ -160,6 +161,29 @@ TEST_F(RewardsTest, AClipWatchedToItsEndPaysThoughTheGameQuitsBeforeItIsClosed) 
         EXPECT_EQ(Balance(), coins) << seconds;
         EXPECT_TRUE(Do("ad").IsNull());
     }
+}
+
+TEST_F(RewardsTest, TheFreeCoinsButtonBreathesAndSwellsUnderTheFinger) {
+    Open("Garage");
+    const Transform& watch = The<WatchAdGetReward>().watchAdButton->transform();
+    float least = 2, most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames();
+        least = std::min(least, watch.LocalScale().x);
+        most = std::max(most, watch.LocalScale().x);
+    }
+    EXPECT_NEAR(least, 1, 0.01);
+    EXPECT_NEAR(most, 1.1, 0.01);
+
+    const Vec2 centre = ScreenBounds(watch).Center();
+    Do("pointer", "down", centre.x, centre.y, 0);
+    Step(1);
+    EXPECT_GT(watch.LocalScale().x, 1.1);
+    Do("pointer", "up", centre.x, centre.y, 0);
+    StepFrames();
+    Do("ad", "close");
+    Step(1);
+    EXPECT_LE(watch.LocalScale().x, 1.1);
 }
 
 TEST_F(RewardsTest, AWaitFromLastYearOrAnUnreadableOneIsOver) {
