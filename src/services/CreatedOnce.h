@@ -15,13 +15,13 @@ bool& FirstInit() {
     return State<Slot>().first;
 }
 
-/// The recorded T, else one in the world, else what `create` makes. That is tried once: afterwards the answer is null,
-/// so that nothing brings a service back while the game shuts down.
+/// The recorded T, else one in the world, else what `create` makes. Once one has been found or made, no other is: the
+/// answer is then null when it is gone, so that nothing brings a service back while the game shuts down.
 template <class T>
 T* FindOrCreateOnce(Object& (*create)()) {
     Ref<T>& instance = InstanceSlot<T>();
-    if (!instance) instance = Find<T>();
-    if (std::exchange(FirstInit<T>(), false) && !instance) instance = create().template Require<T>();
+    if (!instance && (instance = Find<T>())) FirstInit<T>() = false;
+    if (!instance && std::exchange(FirstInit<T>(), false)) instance = create().template Require<T>();
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include "services/SDKManager.h"
 
+#include "platform/reflect/Text.h"
 #include "platform/scene/Event.h"
 #include "promotion/lists/PromotMoreGamesList.h"
 #include "promotion/manager/OstranaManagers.h"
@@ -96,7 +97,7 @@ void SDKManager::GoToPublisherPage() {
 }
 
 void SDKManager::OpenGameList(MoreGameDialogType dialogType) {
-    Log::Info("OpenGameList");
+    Log::Info("OpenGameList --> Time :{}", GameTimeText());
     if (!Manager().enablePromot()) return;
     if (dialogType == MoreGameDialogType::SplashMoreGameList) {
         const auto fail = WhileAlive(*this, [this] { GoToPublisherPage(); });

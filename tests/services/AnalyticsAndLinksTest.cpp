@@ -39,6 +39,16 @@ TEST_F(AnalyticsTest, NamesAreBuiltCountedAndCleaned) {
                                             "Unlock_car1_ByWatch_Ad_Clicked", "GameModeNight_Show_Menu"));
 }
 
+TEST_F(AnalyticsTest, ACheckedEventIsSentByAFlagOrByTheSwitchOfAComponent) {
+    Step(12);
+    const Value on = Do("add", "AnalyticsEvent");
+    const Value off = Do("add", "AnalyticsEvent");
+    Do("set", off, "sendAnalyticsEvnet", false);
+    const Value send = Value::Table{{"call", "AnalyticsEvent.LogEventName"}, {"on", on}, {"args", Value::List{"sent"}}};
+    for (const Value& when : {Value(true), Value(false), on, off}) Do("call", on, "CheckLogEvent", when, send);
+    EXPECT_THAT(Take("events"), ElementsAre("sent", "sent"));
+}
+
 TEST_F(AnalyticsTest, TheFileKeepsTheNewestWholeLinesWithinItsLimit) {
     Step(12);
     const std::string padding(200, 'x');

@@ -1,4 +1,5 @@
 #include "gameplay/level/CarParkGameRule.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/scene/Instantiate.h"
 #include "services/ServicesTest.h"
 #include "services/rewards/RewardResponses.h"
@@ -133,6 +134,56 @@ TEST_F(RewardsTest, FreeCoinsComeThreeTimesAndThenWaitThroughARestart) {
     EXPECT_TRUE(Shows("00:04"));
     Step(5);
     EXPECT_NO_THROW(Do("tap", kFreeCoins));
+}
+
+// The game stands still under a clip, so the second can end within the echo time of the first.
+TEST_F(RewardsTest, FreeCoinsPayForAVideoWatchedRightAfterAnotherButNotForAnEcho) {
+    Open("Garage");
+    for (int i = 0; i < 2; ++i) {
+        Do("tap", kFreeCoins);
+        Do("ad", "finish");
+        StepFrames(2);
+    }
+    Services().WatchRewardAdComplete();
+    Step(3);
+    EXPECT_EQ(Balance(), 600);
+    EXPECT_EQ(Do("pref", "FreeCoinsCanWatchTimes"), Value(2));
+}
+
+TEST_F(RewardsTest, AClipWatchedToItsEndPaysThoughTheGameQuitsBeforeItIsClosed) {
+    for (const auto& [seconds, coins] : {std::pair{4.8, 300}, {5.1, 450}}) {
+        Open("Garage");
+        Do("tap", kFreeCoins);
+        Step(seconds);
+        ASSERT_EQ(Do("ad"), Value("rewarded"));
+        Restart("Garage");
+        Step(1);
+        EXPECT_EQ(Balance(), coins) << seconds;
+        EXPECT_TRUE(Do("ad").IsNull());
+    }
+}
+
+TEST_F(RewardsTest, TheFreeCoinsButtonBreathesAndSwellsUnderTheFinger) {
+    Open("Garage");
+    const Transform& watch = The<WatchAdGetReward>().watchAdButton->transform();
+    float least = 2, most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames();
+        least = std::min(least, watch.LocalScale().x);
+        most = std::max(most, watch.LocalScale().x);
+    }
+    EXPECT_NEAR(least, 1, 0.01);
+    EXPECT_NEAR(most, 1.1, 0.01);
+
+    const Vec2 centre = ScreenBounds(watch).Center();
+    Do("pointer", "down", centre.x, centre.y, 0);
+    Step(1);
+    EXPECT_GT(watch.LocalScale().x, 1.1);
+    Do("pointer", "up", centre.x, centre.y, 0);
+    StepFrames();
+    Do("ad", "close");
+    Step(1);
+    EXPECT_LE(watch.LocalScale().x, 1.1);
 }
 
 TEST_F(RewardsTest, AWaitFromLastYearOrAnUnreadableOneIsOver) {

@@ -13,10 +13,16 @@ public:
     std::function<void(const AdEvent&)> handler;
 
     void OnFrame() override {
-        if (!handler) return;
-        for (const AdEvent& event : AdProvider::Current().TakeEvents()) {
-            Guarded("An ad event", [&] { handler(event); });
-        }
+        if (handler) Hand(AdProvider::Current().TakeEvents());
+    }
+    /// A clip watched to its end has earned its reward, even if the game quits before it is closed.
+    void OnApplicationQuit() override {
+        if (handler) Hand(AdProvider::Current().TakeLastEvents());
+    }
+
+private:
+    void Hand(const std::vector<AdEvent>& events) const {
+        for (const AdEvent& event : events) Guarded("An ad event", [&] { handler(event); });
     }
 };
 

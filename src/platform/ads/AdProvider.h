@@ -81,6 +81,9 @@ public:
 
     /// The events of earlier frames that have not been taken yet, oldest first.
     virtual std::vector<AdEvent> TakeEvents() = 0;
+    /// As the game quits: ends a full-screen ad as if it were closed, and hands over every event that is left, so that
+    /// a reward already earned is not lost.
+    virtual std::vector<AdEvent> TakeLastEvents() = 0;
 };
 
 }  // namespace nextstop

@@ -128,6 +128,13 @@ std::vector<AdEvent> LocalAdProvider::TakeEvents() {
     return due;
 }
 
+std::vector<AdEvent> LocalAdProvider::TakeLastEvents() {
+    Close();
+    std::vector<AdEvent> left;
+    for (auto& [frame, event] : std::exchange(events_, {})) left.push_back(std::move(event));
+    return left;
+}
+
 // Full-screen ads
 
 bool LocalAdProvider::CanShow(const Unit& unit, Kind failure) {

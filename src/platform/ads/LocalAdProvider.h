@@ -36,6 +36,7 @@ public:
     void HideBanner() override { SetBannerHidden(true); }
     void DestroyBanner() override;
     std::vector<AdEvent> TakeEvents() override;
+    std::vector<AdEvent> TakeLastEvents() override;
 
     FullScreen Showing() const { return showing_; }
     /// Whether the full-screen ad has been on screen for a clip's length.

@@ -52,6 +52,10 @@ void MediationAdsManagers::Describe(Description<MediationAdsManagers>& d) {
         .Field("autoRefetchWhileFetchFail", &Self::autoRefetchWhileFetchFail)
         .Field("showDebugLog", &Self::showDebugLog);
     d.State("inited", &Self::inited).State("_instance", &InstanceSlot<Self>).State("firstInit", &FirstInit<Self>);
+    // Callbacks are set in code; tools see whether one is.
+    d.ReadOnly("rewardVideoCompleteCallBack", [](Self& self) {
+         return bool(self.rewardVideoCompleteCallBack);
+     }).ReadOnly("additionLogInfo", [](Self& self) { return bool(self.additionLogInfo); });
     d.Method("Instance", &Instance)
         .Method("InitMediation", &Self::InitMediation)
         .Method("FetchAds", &Self::FetchAds)

@@ -44,6 +44,12 @@ void MediationAdsManagers::DescribeBanner(Description<MediationAdsManagers>& d) 
         .Method("HasLockByItems", &HasLockByItems)
         .Method("IsWaitingBySpecialItem", &IsWaitingBySpecialItem)
         .Method("CompareShowOptions", &CompareShowOptions)
+        // By name, a record is a value: the copy is what comes back.
+        .Method("CopyShowOptions",
+                [](Self&, BannerShowOptions old, BannerShowOptions value) {
+                    CopyShowOptions(old, value);
+                    return old;
+                })
         .Method("GetOptionsInfo", &GetOptionsInfo);
 }
 

@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsEvent.h"
 
 #include "platform/reflect/Text.h"
+#include "platform/scene/Event.h"
 #include "platform/store/Preferences.h"
 #include "services/analytics/AnalyticsSington.h"
 
@@ -50,6 +51,28 @@ void DescribeConstants(Description<Self>& d) {
     for (const auto& [name, text] : kConstants) d.ReadOnly(name, [text = text](Self&) { return std::string(text); });
 }
 
+/// What decides, by name, whether CheckLogEvent calls back: a flag, or the AnalyticsEvent whose switch counts.
+struct SendSwitch {
+    std::optional<bool> flag;
+    Ref<Self> item;
+};
+
+}  // namespace
+
+template <>
+struct Codec<SendSwitch> {
+    static constexpr auto kKind = Shape::Kind::Other;
+    static Value Write(const SendSwitch& item) {
+        return item.flag ? Value(*item.flag) : Value(static_cast<const Entity*>(item.item.Get()));
+    }
+    static void Read(const Value& value, SendSwitch& item, const Resolver& resolver) {
+        item = value.IsFlag() ? SendSwitch{value.AsFlag(), nullptr}
+                              : SendSwitch{std::nullopt, FromValue<Ref<Self>>(value, resolver)};
+    }
+};
+
+namespace {
+
 // A description knows nothing of default arguments, so each shorter form is an operation of its own.
 void DescribeBuilder(Description<Self>& d, const char* name, void (*build)(Word, Word)) {
     d.Method(name, build).Method(name, [build](Self&, Word first) { build(first, ""); });
@@ -75,6 +98,11 @@ void AnalyticsEvent::Describe(Description<AnalyticsEvent>& d) {
         .Method("InfoBuilder", &InfoBuilder)
         .Method("LogEventCount", Overload<Word>(&LogEventCount))
         .Method("LogEventCount", Overload<Word, Word>(&LogEventCount))
+        .Method("CheckLogEvent",
+                [](Self&, const SendSwitch& send, Event<> callback) {
+                    const auto raise = [&callback] { callback.Raise(); };
+                    send.flag ? CheckLogEvent(*send.flag, raise) : CheckLogEvent(send.item.Get(), raise);
+                })
         .Method("AddAndGetCountValue", &AddAndGetCountValue)
         .Method("GetFullAnalyticsKeyName", &GetFullAnalyticsKeyName)
         .Method("LogAnalyticsEvent", &Self::LogAnalyticsEvent)

@@ -23,6 +23,7 @@ void RatemeLevelHandler::Describe(Description<RatemeLevelHandler>& d) {
         .State("nowLevelIds", &Self::nowLevelIds)
         .State("canShowDialgoNow", &Self::canShowDialgoNow)
         .State("sceneChangeFlagWhileDelay", &Self::sceneChangeFlagWhileDelay)
+        .ReadOnly("onCloseCallBack", [](Self& self) { return bool(self.onCloseCallBack); })
         .ReadOnly("instance", &UnSafeInstance)
         .ReadOnly("Instance", &Instance)
         .ReadOnly("UnSafeInstance", &UnSafeInstance)

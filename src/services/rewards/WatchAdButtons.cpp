@@ -60,6 +60,13 @@ void HookedWatchButton::Describe(Description<HookedWatchButton>& d) {
         .Field("availableSprite", &Self::availableSprite)
         .Field("noAvailableSprite", &Self::noAvailableSprite)
         .Field("showNoVailableAdDialog", &Self::showNoVailableAdDialog);
+    // The hooks are set by the owner in code; tools see which are.
+    d.ReadOnly("availableAction", [](Self& self) { return bool(self.availableAction); })
+        .ReadOnly("noAvailableAction", [](Self& self) { return bool(self.noAvailableAction); })
+        .ReadOnly("finishWatchAdAction", [](Self& self) { return bool(self.finishWatchAdAction); })
+        .ReadOnly("availableActionButton", [](Self& self) { return bool(self.availableActionButton); })
+        .ReadOnly("noAvailableActionButton", [](Self& self) { return bool(self.noAvailableActionButton); })
+        .ReadOnly("finishWatchAdActionButton", [](Self& self) { return bool(self.finishWatchAdActionButton); });
     d.Method("OnClickWatchVideo", &Self::OnClickWatchVideo)
         .Method("OnClickNoAvailableVideo", &Self::OnClickNoAvailableVideo);
 }

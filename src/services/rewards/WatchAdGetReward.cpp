@@ -59,7 +59,10 @@ void FreeRewardButton::FreshButtonState() {
     SetActive(noAdButton, !nowAdState);
 }
 
+// A completion soon after the last one is an echo of it only while no other video has been asked for: the game stands
+// still under a video, so the next one may well end within the echo time.
 void FreeRewardButton::OnWatchVideo() {
+    keepTime = 0;
     Services().WatchRewardAd(this);
 }
 

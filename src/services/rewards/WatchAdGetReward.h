@@ -16,7 +16,7 @@ public:
     std::string keyWord;
     Ref<Button> watchAdButton, noAdButton;
     bool nowAdState = false;
-    /// Seconds for which a further completion is taken for an echo of the last.
+    /// Seconds for which a further completion of the same video is taken for an echo of the last.
     float keepTime = 0;
     WatchAdEvent OnReward;
 
