@@ -79,6 +79,26 @@ TEST_F(Aids, ABadSettingDoesNotStopTheRest) {
     EXPECT_EQ(knobs.flags, (std::vector{true, false}));
 }
 
+TEST_F(Aids, SettingsAreRegisteredByNameAsTheTypeTheyHave) {
+    Knobs& knobs = Object::Create("Desk").Add<Knobs>();
+    const auto call = [&](const char* method, const char* arguments) {
+        return CallMethod(knobs, method, ParseJson(arguments).AsList());
+    };
+    call("RegisterValue", R"([1.5, "speed"])");
+    call("RegisterValue", R"([3, "count"])");
+    call("RegisterListValue", R"([[true, false], "flags"])");
+    std::vector<std::string> texts;
+    for (const NestedPrefabsStringData& triple : knobs.dataList) texts.push_back(triple.ToString());
+    EXPECT_THAT(texts, testing::ElementsAre("(speed,System.Single, 1.5)", "(count,System.Int32, 3)",
+                                            "(flags,List.System.Boolean, True,False)"));
+    EXPECT_THROW(call("RegisterListValue", R"([[], "sizes"])"), DataError);
+
+    EXPECT_EQ(call("ListToString", "[[]]"), Value(""));
+    EXPECT_EQ(call("StringToList", R"(["1, 2,3", "System.Int32"])"), ParseJson("[1, 2, 3]"));
+    EXPECT_EQ(call("StringToList", R"(["a, b", "System.String"])"), ParseJson(R"(["a", "b"])"));
+    EXPECT_THROW(call("StringToList", R"(["1", "System.Double"])"), DataError);
+}
+
 TEST_F(Aids, ReanchoringLeavesARectangleWhereItIs) {
     Object& parent =
         Spawn(R"({"size": [400, 200], "children": [{"name": "Box", "anchor": [0, 0, 0.5, 1], "pivot": [1, 0.25],

@@ -86,6 +86,43 @@ TEST_F(Compositor, LayersPileUpTheRightWayUpAtTheLargestSize) {
     EXPECT_EQ(PixelOf(map, 1, 1), Bytes(0));
 }
 
+TEST_F(Compositor, TheOutputIsSavedOnlyIntoTheEditedArt) {
+    LayeredMap map;
+    map.Layers = {LayeredMapLayer(Picture({2, 1}, {{255, 0, 0, 0}}))};
+    map.Layers[0].Mul = {1, 0, 0, 1};
+    map.OutputPath = "Compositor/Saved";
+    map.MarkAsChanged();
+    const auto save = [&] { return TypeOf<LayeredMap>().Call(&map, "Save", {}).AsText(); };
+    EXPECT_THROW(save(), std::runtime_error) << "not without --editor";
+
+    options.editedContent = folder.Path() / "content";
+    Restart();
+    EXPECT_EQ(save(), (*options.editedContent / "art/Compositor/Saved.png").string());
+    EXPECT_EQ(Bitmap::Read(*options.editedContent / "art/Compositor/Saved.png").pixels,
+              (std::vector<Rgba8>{{255, 0, 0, 255}, {0, 0, 0, 0}}));
+    EXPECT_FALSE(map.Changed);
+    for (const char* path : {"", "../Saved", "/tmp/Saved"}) {
+        map.OutputPath = path;
+        EXPECT_THROW(save(), DataError) << path;
+    }
+}
+
+TEST_F(Compositor, InTheEditorTheDemoSavesWhatWasEditedWhenItCloses) {
+    options.editedContent = folder.Path() / "content";
+    Restart("CompositorDemo");
+    StepFrames(3);
+    auto& demo = The<InGameUsageExample>();
+    demo.DiffuseLayeredMap->OutputPath = "Compositor/ToyPaint";
+    demo.ReflectionLayeredMap->OutputPath = "Compositor/ToyFinish";
+    Click(OnScreen({0, 1.36f, -1.05f}));
+    Do("tap", "-");
+    StepFrames();
+    Do("load", "DevMenu");
+    StepFrames(2);
+    EXPECT_TRUE(exists(*options.editedContent / "art/Compositor/ToyPaint.png"));
+    EXPECT_FALSE(exists(*options.editedContent / "art/Compositor/ToyFinish.png")) << "it was not changed";
+}
+
 TEST_F(Compositor, AClickPicksARegionAndTheWindowChangesHowItLooks) {
     Restart("CompositorDemo");
     StepFrames(3);

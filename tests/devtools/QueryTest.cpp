@@ -11,7 +11,7 @@ constexpr const char* kYard = R"({"name": "Yard", "children": [
   {"name": "Tree01", "tag": "Green", "layer": "Prop", "angles": [0, 0, 90], "BoxCollider": {},
    "MeshRenderer": {"mesh": "Props/town/Oak", "materials": ["Plain", "Unlit"]}},
   {"name": "BigRock", "position": [2, 0, 0], "MeshRenderer": {"mesh": "Props/town/Beech", "materials": ["Plain", "Marking"]},
-   "children": [{"name": "Moss", "active": false, "scale": [1, 1, 3], "Text": {"italic": true}}]},
+   "children": [{"name": "Moss", "active": false, "scale": [1, 1, 3], "Text": {"italic": true, "weight": "Regular"}}]},
   {"name": "Car", "MeshRenderer": {"mesh": "Tools/Exhibits#Block", "materials": ["Bus/car1_Body"]}},
   {"name": "Sign", "Image": {"sprite": "UI/Star"}, "Text": {"weight": "Black"}}]})";
 
@@ -44,8 +44,11 @@ TEST_F(Query, EachConditionKeepsWhatItShould) {
         {"Image", R"("exceptSprites": ["UI/Star"])", ""},
         {"Text", R"("expectFonts": ["Black"])", "Sign"},
         {"Text", R"("expectFontsStyle": ["Italic"])", "Moss"},
+        {"Text", R"("exceptFontsStyle": ["Normal", "Bold"])", "Moss"},
+        {"Text", R"("expectFontsStyle": ["BoldAndItalic"])", ""},
         {"MeshFilter", R"("exceptMeshs": ["Tools/Exhibits#Block"])", "Tree01 BigRock"},
         {"MeshFilter", R"("selfExpectWords": ["Block", "Oak", "beech"], "requireMultiSubMesh": true)", "Tree01"},
+        {"MeshFilter", R"("selfExceptWords": ["town", "Exhibits"])", "Tree01 BigRock Car"},
         {"Renderer", R"("requireSingleMatetrial": true)", "Car"},
         {"Renderer", R"("requireSingleMatetrial": true, "requireMultiMatetrial": true)", "Tree01 BigRock Car"},
         {"Renderer", R"("expectMaterials": ["Plain"], "exceptMaterials": ["Unlit"])", "BigRock"},
@@ -76,6 +79,8 @@ TEST_F(Query, RootsMayBeEmptyOrOverlap) {
     EXPECT_EQ(Results(), "BigRock Yard Tree01 BigRock Car Sign");
 
     DestroyNow(*yard.Child("Car"));
+    CallMethod(Authoring::AddComponent(selector.object(), "SelectorEditorFlagCondition"), "CullResult");
+    EXPECT_EQ(Results(), "BigRock Yard Tree01 BigRock Sign");
     SelectorCondition::CullDuplicateItems(selector.results);
     EXPECT_EQ(Results(), "Yard Tree01 BigRock Sign");
 }
@@ -101,6 +106,8 @@ TEST_F(Query, ScriptingHelpers) {
     EXPECT_EQ(Selector::GetFilterStr("Ostrana.PromotBanner"), "t:PromotBanner ");
     EXPECT_TRUE(Selector::IsSubAssetType<Mesh>());
     EXPECT_FALSE(Selector::IsSubAssetType<Object>());
+    EXPECT_EQ(Selector::GetFilterStr<TypeInfo>(), "t:Script ");
+    EXPECT_EQ(CallMethod(selector, "IsSubAssetTypeOfType", Value::List{Value("nextstop.Sprite")}), Value(true));
 
     for (const auto& [name, renamed] :
          {std::pair{"Road", "Road:4"}, {"Road:12", "Road:4"}, {"A:x", "A:x:4"}, {"A:", "A::4"}}) {

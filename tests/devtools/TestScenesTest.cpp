@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Developer, EachTestScene,
 
 TEST_F(TestScenes, TheAdConsoleFollowsAVideoAndABanner) {
     Open("AdsTest");
+    // Another listener to the wrapper's lines, which the panel must leave alone.
+    std::vector<std::string> heard;
+    Object& ear = Object::Create("Ear");
+    ear.KeepAcrossScenes();
+    Mediation().additionLogInfo.Listen(ear, [&](const std::string& line) { heard.push_back(line); });
     Tap({"Rewarded video"});
     Do("ad", "finish");
     Tap({"AdsTestDemo.ShowBannerAd", "Refetch"});
@@ -96,7 +101,10 @@ TEST_F(TestScenes, TheAdConsoleFollowsAVideoAndABanner) {
     EXPECT_TRUE(MediationAdsManagers::IsInShowingBanner());
     EXPECT_FALSE(Mediation().autoRefetchWhileFetchFail);
     Tap({"Destroy", "ToMenu"});
-    EXPECT_FALSE(Mediation().additionLogInfo);
+    Mediation().showDebugLog = true;
+    heard.clear();
+    Mediation().validateIntegration();
+    EXPECT_THAT(heard, testing::ElementsAre(HasSubstr("validateIntegration")));
 }
 
 TEST_F(TestScenes, TheCountGoesWithEventsAndChoosesTheAd) {

@@ -1,5 +1,6 @@
 #include "devtools/compositor/InGameUsageExample.h"
 
+#include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/reflect/RectCodec.h"
@@ -54,7 +55,9 @@ void EditLayer(Gui& gui, LayeredMap& map, int index, Color (*edit)(Gui&, Color))
     if (index < 0) return;
     Color& tint = map.Layers.at(index).Mul;
     const Color edited = edit(gui, tint);
-    if (std::exchange(tint, edited) != edited) map.Render();
+    if (std::exchange(tint, edited) == edited) return;
+    map.MarkAsChanged();
+    map.Render();
 }
 
 }  // namespace
@@ -97,6 +100,15 @@ void InGameUsageExample::OnFirstFrame() {
     ReflectionLayeredMap = std::make_shared<LayeredMap>(*ReflectionLayeredMap);
     Layout->Render();
     ClearSelection();
+}
+
+void InGameUsageExample::OnDestroy() {
+    if (!Application::Current().IsInEditor()) return;
+    for (LayeredMap* map : {DiffuseLayeredMap.get(), ReflectionLayeredMap.get()}) {
+        if (map && map->Changed && map->AutoSaveOnClose && !map->OutputPath.empty()) {
+            Guarded(Type().name, [&] { Log::Info("{}: saved {}", object().name, map->Save().string()); });
+        }
+    }
 }
 
 void InGameUsageExample::OnFrame() {

@@ -35,6 +35,8 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnGui(Gui& gui) override;
+    /// In the editor, saves the edited maps that have an OutputPath and AutoSaveOnClose.
+    void OnDestroy() override;
 
 private:
     void ClearSelection() { SelectedLayoutLayer = SelectedDiffuseLayer = SelectedReflectionLayer = -1; }

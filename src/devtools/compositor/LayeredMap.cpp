@@ -1,6 +1,8 @@
 #include "devtools/compositor/LayeredMap.h"
 
+#include "platform/app/Application.h"
 #include "platform/render/gl/PictureMaterial.h"
+#include "platform/resources/Content.h"
 #include "platform/resources/DataFile.h"
 
 namespace nextstop {
@@ -14,7 +16,8 @@ void LayeredMapLayer::Describe(Description<LayeredMapLayer>& d) {
         .Field("Mul", &Self::Mul)
         .Field("Map", &Self::Map)
         .Field("LayerOperation", &Self::LayerOperation)
-        .Field("WriteMask", &Self::WriteMask);
+        .Field("WriteMask", &Self::WriteMask)
+        .Method("GetDimensions", &Self::GetDimensions);
 }
 
 Vec2 LayeredMapLayer::GetDimensions() const {
@@ -35,7 +38,11 @@ void LayeredMap::Describe(Description<LayeredMap>& d) {
         .Field("OutputTexture", &LayeredMap::OutputTexture)
         .Field("OutputPath", &LayeredMap::OutputPath)
         .Field("AutoSaveOnClose", &LayeredMap::AutoSaveOnClose)
-        .Field("Changed", &LayeredMap::Changed);
+        .Field("Changed", &LayeredMap::Changed)
+        .Method("Render", &LayeredMap::Render)
+        .Method("GetOutputFileDimensions", &LayeredMap::GetOutputFileDimensions)
+        .Method("MarkAsChanged", &LayeredMap::MarkAsChanged)
+        .Method("Save", [](LayeredMap& map) { return map.Save().string(); });
 }
 
 Vec2 LayeredMap::GetOutputFileDimensions() const {
@@ -70,6 +77,22 @@ void LayeredMap::Render() {
     OutputTexture->Edit() = result.ReadBack();
     material_->Set("_MainTex", std::shared_ptr<Texture>());
     GlContext::Current()->BindScreen();
+}
+
+std::filesystem::path LayeredMap::Save() {
+    const Options& options = Application::Current().GetOptions();
+    if (!options.editedContent) throw std::runtime_error("no content folder is being edited: start with --editor");
+    if (OutputPath.empty() || !Content::StaysInside(OutputPath)) {
+        throw DataError(fmt::format("\"{}\" is no picture path", OutputPath));
+    }
+    if (!OutputTexture) Render();
+    const std::filesystem::path file = *options.editedContent / "art" / (OutputPath + ".png");
+    const std::filesystem::path draft = file.string() + ".new";
+    std::filesystem::create_directories(file.parent_path());
+    OutputTexture->GetBitmap().WritePng(draft);
+    std::filesystem::rename(draft, file);
+    Changed = false;
+    return file;
 }
 
 }  // namespace nextstop

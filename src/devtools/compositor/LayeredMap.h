@@ -41,14 +41,19 @@ public:
     std::vector<LayeredMapLayer> Layers;
     /// Made at the first render, and of that size from then on.
     std::shared_ptr<Texture> OutputTexture;
-    /// Notes for a tool that saves the output.
+    /// Where Save writes the output: a picture path under art/, as "Compositor/ToyPaint". Empty saves nothing.
     std::string OutputPath;
+    /// Has the demo save a changed map when it closes, in the editor.
     bool AutoSaveOnClose = true;
+    /// Edited since it was loaded or saved.
     bool Changed = false;
 
     void Render();
     Vec2 GetOutputFileDimensions() const;
     void MarkAsChanged() { Changed = true; }
+    /// Writes the output, rendered first if need be, into the content being edited, and gives the file. Only with
+    /// --editor, and only to a path that stays inside art/.
+    std::filesystem::path Save();
 
 private:
     std::shared_ptr<PictureMaterial> material_;

@@ -32,7 +32,7 @@ void CameraRotation::OnFrame() {
     }
     if (!overGui)
         transform().SetLocalScale(transform().LocalScale() * std::pow(kZoomPerLine, Input::Wheel().y * kLinesPerNotch));
-    transform().SetAngles({Y, X, 0});
+    Turn();
 }
 
 void Wireframe::OnFirstFrame() {

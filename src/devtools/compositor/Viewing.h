@@ -15,9 +15,12 @@ public:
     float Speed = 0.2f;  ///< degrees for a pixel
     float MaxY = 60, MinY = -10;
 
+    void OnFirstFrame() override { Turn(); }
     void OnFrame() override;
 
 private:
+    void Turn() { transform().SetAngles({Y, X, 0}); }
+
     /// The drag began on the GUI, and is a slider's or a window's.
     bool guiHasDrag_ = false;
 };

@@ -22,6 +22,30 @@ Value ReadInt(std::string_view text) {
     return Parsed(ParseInt(text));
 }
 
+/// Calls `use` with the value as the type that it has: a flag, a whole number, a number or a text.
+template <class Use>
+void ByKind(const Value& value, Use use) {
+    if (value.IsFlag()) {
+        use(value.AsFlag());
+    } else if (value.IsInteger()) {
+        use(static_cast<int>(value.AsInteger()));
+    } else if (value.IsNumber()) {
+        use(static_cast<float>(value.AsNumber()));
+    } else if (value.IsText()) {
+        use(value.AsText());
+    } else {
+        value.Reject("a flag, a number or a text");
+    }
+}
+
+/// The same for a list, whose first element tells the type of all.
+template <class Use>
+void ByElementKind(const Value& list, Use use) {
+    const Value::List& items = list.AsList();
+    if (items.empty()) throw DataError("an empty list does not tell the type of its elements");
+    ByKind(items.front(), [&]<class T>(const T&) { use(FromValue<std::vector<T>>(list)); });
+}
+
 }  // namespace
 
 void NestedPrefabsStringData::Describe(Description<NestedPrefabsStringData>& d) {
@@ -30,9 +54,32 @@ void NestedPrefabsStringData::Describe(Description<NestedPrefabsStringData>& d) 
 }
 
 void NestedPrefabExData::Describe(Description<NestedPrefabExData>& d) {
-    d.Field("dataList", &NestedPrefabExData::dataList)
-        .Method("GetExData", &NestedPrefabExData::GetExData)
-        .Method("SetExData", &NestedPrefabExData::SetExData);
+    using Self = NestedPrefabExData;
+    d.Field("dataList", &Self::dataList).Method("GetExData", &Self::GetExData).Method("SetExData", &Self::SetExData);
+    // By name, the type of a value is the one it has.
+    d.Method("RegisterValue",
+             [](Self& self, const Value& value, const std::string& name) {
+                 ByKind(value, [&](const auto& typed) { self.RegisterValue(typed, name); });
+             })
+        .Method("RegisterListValue",
+                [](Self& self, const Value& list, const std::string& name) {
+                    ByElementKind(list, [&](const auto& typed) { self.RegisterListValue(typed, name); });
+                })
+        .Method("ListToString",
+                [](Self&, const Value& list) {
+                    std::string text;
+                    if (!list.AsList().empty())
+                        ByElementKind(list, [&](const auto& typed) { text = ListToString(typed); });
+                    return text;
+                })
+        .Method("StringToList", [](Self&, const std::string& text, const std::string& elementType) {
+            if (elementType == StoredType<std::string>()) {
+                return Value(StringToList<Value>(text, [](std::string_view piece) { return Value(piece); }));
+            }
+            const std::optional<Value> list = Parse({"", "List." + elementType, text});
+            if (!list) throw DataError(fmt::format("\"{}\" is not a type that settings take", elementType));
+            return *list;
+        });
 }
 
 void NestedPrefabExData::SetExData(const Triples& list) {

@@ -37,11 +37,12 @@ void AdsTestDemo::OnFirstFrame() {
     if (mediationDebugLog) mediationDebugLog->SetOn(manager->showDebugLog);
     if (autoRefetch) autoRefetch->SetOn(manager->autoRefetchWhileFetchFail);
     if (showHouseadWhileNoAds) showHouseadWhileNoAds->SetOn(Services().showHouseAdWhileNoInterstitialAds);
-    manager->additionLogInfo = WhileAlive(*this, [this](const std::string& line) { Append(line); });
+    manager->additionLogInfo.Unlisten(*this);
+    manager->additionLogInfo.Listen(*this, [this](const std::string& line) { Append(line); });
 }
 
 void AdsTestDemo::OnDisable() {
-    if (manager) manager->additionLogInfo = nullptr;
+    if (manager) manager->additionLogInfo.Unlisten(*this);
 }
 
 void AdsTestDemo::ToggleMediationDebug(bool flag) {

@@ -65,6 +65,7 @@ Routine LogApplicationPath::CacheItems(std::vector<std::string> names) {
         co_await Wait::EndOfFrame();
     }
     AsppendInfo(fmt::format("End ToCache Item Count:{}", names.size()));
+    co_await Wait::EndOfFrame();
 }
 
 Routine LogApplicationPath::CacheItem(std::string name) {

@@ -63,10 +63,15 @@ void MedaiPlayerTestDemo::Describe(Description<MedaiPlayerTestDemo>& d) {
 }
 
 void MedaiPlayerTestDemo::OnFirstFrame() {
-    for (Button* button : buttons) {
-        if (button) button->onClick.bindings.push_back({*this, "OnPlayVideoButtonClick", Value::List{Value(button)}});
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Button* button = buttons[i];
+        if (!button) continue;
+        button->onClick.bindings.push_back({*this, "OnPlayVideoButtonClick", Value::List{Value(button)}});
+        if (Text* label = button->object().GetInChildren<Text>()) label->text = std::to_string(i);
     }
     ScanVideoFile(Ostrana::PromotCache::CachesDir());
+    // The end of a clip asks nothing of the panel: looping is the player's own, and the read-out shows the rest.
+    if (scrMedia) scrMedia->onClipEnd.Listen(*this, [] {});
     if (folderInputField) folderInputField->onEndEdit.Bind(*this, "FoldEndEditor");
     if (videoFileInputField) {
         videoFileInputField->SetText(currentVideoName);

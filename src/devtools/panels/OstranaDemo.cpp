@@ -12,6 +12,17 @@ namespace {
 
 constexpr float kFillDelay = 1;  // seconds of real time
 
+/// The list, made from its template if need be; none, and an error, when that cannot be done.
+Ostrana::PromotMoreGamesList* MoreGamesList() {
+    try {
+        return &Ostrana::PromotMoreGamesList::Instance();
+    } catch (const std::exception& error) {
+        Ostrana::PromotDebug::LogError("Null Promot MoreGames List");
+        Log::Info("{}", error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 void OstranaDemo::Describe(Description<OstranaDemo>& d) {
@@ -101,8 +112,9 @@ void OstranaDemo::CheckReload() {
 }
 
 void OstranaDemo::MoreGamesList_InitWithCheckTimeout() {
+    Ostrana::PromotMoreGamesList* list = MoreGamesList();
     Ostrana::PromotDebug::LogError("MoreGamesList_InitWithCheckTimeout");
-    Ostrana::PromotMoreGamesList::Instance().InitWithCheckTimeout();
+    if (list) list->InitWithCheckTimeout();
 }
 
 void OstranaDemo::MoreGameList_ShowWithDelay() {
@@ -111,12 +123,13 @@ void OstranaDemo::MoreGameList_ShowWithDelay() {
 }
 
 void OstranaDemo::MoreGameList_ShowAndCheck(bool forceTimeOut) {
+    Ostrana::PromotMoreGamesList* list = MoreGamesList();
     Ostrana::PromotDebug::LogError("MoreGameList_ShowAndCheck,  forceTimeOut{}", ToText(forceTimeOut));
     const auto tell = [&](const char* outcome) {
         const std::string tip = fmt::format("Show MoreGameList With forceTimeOut:{} {}", ToText(forceTimeOut), outcome);
         return WhileAlive(*this, [tip] { ShowTip(tip); });
     };
-    Ostrana::PromotMoreGamesList::Instance().ShowAndCheck(tell("Success"), tell("Fail"), forceTimeOut);
+    if (list) list->ShowAndCheck(tell("Success"), tell("Fail"), forceTimeOut);
 }
 
 void OstranaDemo::SendEmail() {

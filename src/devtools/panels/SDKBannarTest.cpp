@@ -16,8 +16,8 @@ void Offer(SDKBannarTest& panel, Option shown, const DropDownItem::Selectors& se
 template <class Option>
 void Take(const DropDownItem& item, Option& option, const DropDownItem::Selectors& selectors) {
     if (!item.TryGetEnumValue(option)) return;
-    for (DropDownItem* other : selectors) {
-        if (other && other != &item) other->Init(option);
+    for (DropDownItem* each : selectors) {
+        if (each) each->Init(option);
     }
 }
 

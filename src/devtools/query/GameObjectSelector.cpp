@@ -24,6 +24,7 @@ void GameObjectSelector::Describe(Description<GameObjectSelector>& d) {
         .Method("GetFilterStr", [](Self&, AssetType type) { return GetFilterStr(type); })
         .Method("GetFilterStrOfType", [](Self&, std::string_view typeName) { return GetFilterStr(typeName); })
         .Method("IsSubAssetType", [](Self&, AssetType type) { return IsSubAssetType(type); })
+        .Method("IsSubAssetTypeOfType", [](Self&, std::string_view typeName) { return IsSubAssetType(typeName); })
         .Method("CheckMinPosiiton", &Self::CheckMinPosiiton)
         .Method("CheckMaxPosiiton", &Self::CheckMaxPosiiton)
         .Method("GetRootParent", &Self::GetRootParent)
@@ -57,7 +58,8 @@ std::string GameObjectSelector::GetFilterStr(AssetType targetType) {
 
 std::string GameObjectSelector::GetFilterStr(std::string_view typeName) {
     const std::string_view name = PlainName(typeName);
-    if (name == "Component") return GetFilterStr(AssetType::Script) + " ";
+    // A component class, and the description of one, are what a script is here.
+    if (name == "Component" || name == "TypeInfo") return GetFilterStr(AssetType::Script) + " ";
     if (name == "Object") return GetFilterStr(AssetType::Template) + " ";
     return fmt::format("t:{} ", name);
 }

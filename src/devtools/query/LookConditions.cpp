@@ -14,6 +14,12 @@ auto AnyMaterial(auto matches) {
     };
 }
 
+/// "Bus/car1#Wheel" is named Wheel, and "Props/town/Oak" Oak.
+std::string MeshName(std::string_view path) {
+    if (const size_t part = path.rfind('#'); part != path.npos) return std::string(path.substr(part + 1));
+    return std::filesystem::path(path).stem().string();
+}
+
 }  // namespace
 
 void SelectorImageCondition::Describe(Description<SelectorImageCondition>& d) {
@@ -35,8 +41,14 @@ void SelectorTextCondition::Describe(Description<SelectorTextCondition>& d) {
         .Field("expectFontsStyle", &Self::expectFontsStyle);
 }
 
+SelectorTextCondition::FontStyle SelectorTextCondition::StyleOf(const Text& text) {
+    const bool bold = text.weight != FontWeight::Regular;
+    if (text.italic) return bold ? FontStyle::BoldAndItalic : FontStyle::Italic;
+    return bold ? FontStyle::Bold : FontStyle::Normal;
+}
+
 void SelectorTextCondition::ApplyRules() {
-    const auto hasStyle = [](Text& text, FontStyle style) { return text.italic == (style == FontStyle::Italic); };
+    const auto hasStyle = [](Text& text, FontStyle style) { return StyleOf(text) == style; };
     Sift<Text>(exceptFonts, expectFonts, [](Text& text, FontWeight font) { return text.weight == font; });
     Sift<Text>(exceptFontsStyle, {}, hasStyle);
     Sift<Entity>({}, expectFontsStyle, [&](Entity& entry, FontStyle style) {
@@ -63,7 +75,7 @@ void SelectorMeshFilterCondition::ApplyRules() {
                        [](MeshRenderer& shown, const auto& mesh) { return shown.mesh == mesh; });
     SiftWords(selfExceptWords, selfExpectWords, [](Entity& entry) {
         const auto* shown = dynamic_cast<MeshRenderer*>(&entry);
-        return shown && shown->mesh ? shown->mesh->name : "";
+        return shown && shown->mesh ? MeshName(shown->mesh->name) : "";
     });
 }
 

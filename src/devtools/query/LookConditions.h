@@ -7,6 +7,8 @@
 // The conditions that judge what an entry draws, and the batch tool that changes it.
 namespace nextstop {
 
+class Text;
+
 class SelectorImageCondition : public SelectorCondition {
 public:
     static void Describe(Description<SelectorImageCondition>& d);
@@ -18,11 +20,14 @@ private:
     void ApplyRules() override;
 };
 
-/// The game has one family of type, so a font is one of its weights.
+/// The game has one family of type, so a font is one of its weights. Its style is bold from the weight Bold up, and
+/// italic when slanted.
 class SelectorTextCondition : public SelectorCondition {
 public:
-    enum class FontStyle { Upright, Italic };
-    BOOST_DESCRIBE_NESTED_ENUM(FontStyle, Upright, Italic)
+    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+    BOOST_DESCRIBE_NESTED_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic)
+
+    static FontStyle StyleOf(const Text& text);
 
     static void Describe(Description<SelectorTextCondition>& d);
 
@@ -41,7 +46,7 @@ public:
     static void Describe(Description<SelectorMeshFilterCondition>& d);
 
     std::vector<std::shared_ptr<Mesh>> exceptMeshs, expectMeshs;
-    /// Words within the mesh's path, in their own case.
+    /// Words within the mesh's name, in their own case: its part's name, or else its file's without the folders.
     Words selfExceptWords, selfExpectWords;
     bool requireSingleSubMesh = false, requireMultiSubMesh = false;
 

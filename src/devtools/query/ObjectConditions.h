@@ -56,6 +56,10 @@ public:
 
     using Reading = Vec3 (Transform::*)() const;
     void CullBy(Reading reading, int axis);
+
+private:
+    /// Its own rules are the buttons.
+    void ApplyRules() override { DropDestroyed(); }
 };
 
 }  // namespace nextstop

@@ -35,10 +35,15 @@ protected:
 
     /// The type name for the selector; empty leaves it as it is.
     virtual std::string JudgedType() const { return {}; }
-    /// Runs with a selector bound.
+    /// Runs with a selector bound. The bare base has no rule at all.
     virtual void ApplyRules() {}
 
     static Object& ObjectOf(Entity& entry);
+
+    /// The rule that every kind of condition shares, for those with no other.
+    void DropDestroyed() {
+        Keep([](Entity&) { return true; });
+    }
 
     /// Removes the results that fail the test or are destroyed.
     void Keep(const Test& test);
@@ -67,10 +72,14 @@ protected:
     }
 };
 
-/// A place for conditions on an editor's own flags; it has no rule.
+/// A place for conditions on an editor's own flags. It has no rule of its own, so its CullResult only drops the
+/// destroyed entries.
 class SelectorEditorFlagCondition : public SelectorCondition {
 public:
     static void Describe(Description<SelectorEditorFlagCondition>& d) { d.Base<SelectorCondition>(); }
+
+private:
+    void ApplyRules() override { DropDestroyed(); }
 };
 
 }  // namespace nextstop

@@ -167,7 +167,7 @@ void MediationAdsManagers::Append(const std::string& str) {
     if (!showDebugLog) return;
     const std::string line = fmt::format("MediationAdsManagers.{} --> Time:{}", str, RealTimeText());
     Log::Info("{}", line);
-    if (additionLogInfo) additionLogInfo(line);
+    additionLogInfo.Raise(line);
 }
 
 }  // namespace nextstop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "services/ads/BannerShowOptions.h"
 
 namespace nextstop {
@@ -20,8 +21,8 @@ public:
     std::vector<Ref<Object>> lockBannerItems;
     bool inited = false;
     std::function<void()> rewardVideoCompleteCallBack;
-    /// Also gets every line that is logged.
-    std::function<void(const std::string&)> additionLogInfo;
+    /// Also gets every line that is logged, for as many listeners as there are.
+    Event<std::string> additionLogInfo;
 
     void FetchAds();
     void FetchIntrstitialAd();
