@@ -50,12 +50,11 @@ void MediationAdsManagers::Describe(Description<MediationAdsManagers>& d) {
     d.Field("mediationEventsPrefab", &Self::mediationEventsPrefab)
         .Field("appKey", &Self::appKey)
         .Field("autoRefetchWhileFetchFail", &Self::autoRefetchWhileFetchFail)
-        .Field("showDebugLog", &Self::showDebugLog);
+        .Field("showDebugLog", &Self::showDebugLog)
+        .Field("additionLogInfo", &Self::additionLogInfo);
     d.State("inited", &Self::inited).State("_instance", &InstanceSlot<Self>).State("firstInit", &FirstInit<Self>);
     // Callbacks are set in code; tools see whether one is.
-    d.ReadOnly("rewardVideoCompleteCallBack", [](Self& self) {
-         return bool(self.rewardVideoCompleteCallBack);
-     }).ReadOnly("additionLogInfo", [](Self& self) { return bool(self.additionLogInfo); });
+    d.ReadOnly("rewardVideoCompleteCallBack", [](Self& self) { return bool(self.rewardVideoCompleteCallBack); });
     d.Method("Instance", &Instance)
         .Method("InitMediation", &Self::InitMediation)
         .Method("FetchAds", &Self::FetchAds)
