@@ -111,13 +111,17 @@ void WidgetManager::Pop(bool isPlayShowTween) {
     if (m_stack.empty()) {
         Log::Info("<color=red>There is no more Widget in stack:</color> -> {}", RealTimeText());
     } else {
-        Dismiss(*m_stack.front(), isPlayShowTween);
+        ShowBelowTop(isPlayShowTween);
+        Remove(*m_stack.front());
     }
 }
 
 void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
     if (debugLog) Log::Error("Pop {} -> {} -> Time {}", EnumName(id), ToText(isPlayShowTween), RealTimeText());
-    if (Widget* screen = FindToRemove(id)) Dismiss(*screen, isPlayShowTween);
+    Widget* screen = FindToRemove(id);
+    if (!screen) return;
+    ShowBelowTop(isPlayShowTween);
+    Remove(*screen);
 }
 
 void WidgetManager::SetPopOver(WidgetName id) {
@@ -138,8 +142,11 @@ Widget* WidgetManager::FindToRemove(WidgetName id) {
     return GetWidget(id);
 }
 
-void WidgetManager::Dismiss(Widget& screen, bool isPlayShowTween) {
+void WidgetManager::ShowBelowTop(bool isPlayShowTween) {
     if (Widget* below = GetWidget(1)) below->Show(below->m_isDialog && isPlayShowTween);
+}
+
+void WidgetManager::Remove(Widget& screen) {
     screen.Hide(true);
     if (!screen.m_isPool) {
         UITween* tween = screen.UITweens();
@@ -201,6 +208,7 @@ WidgetDatabase& WidgetManager::Database() {
     if (!m_database &&
         !Guarded("WidgetManager", [&] { m_database = Resources::Get<WidgetDatabase>("WidgetDatabase"); })) {
         m_database = std::make_shared<WidgetDatabase>();
+        databaseUnread_ = true;
     }
     return *m_database;
 }
@@ -208,14 +216,21 @@ WidgetDatabase& WidgetManager::Database() {
 const WidgetData* WidgetManager::GetWidgetData(WidgetName id) {
     const std::vector<WidgetData>& rows = Database().database;
     const auto row = std::ranges::find(rows, id, &WidgetData::Id);
-    return row == rows.end() ? nullptr : &*row;
+    if (row != rows.end()) return &*row;
+    if (databaseUnread_) NoTemplate(id);
+    return nullptr;
+}
+
+void WidgetManager::NoTemplate(WidgetName id) {
+    Log::Error("The template of the target widget was not found: {}", EnumName(id));
 }
 
 Widget* WidgetManager::FindScreenTemplate(WidgetName id) {
     const WidgetData* row = GetWidgetData(id);
     Object* found = row ? FindTemplate(row->perfabPath) : nullptr;
     Widget* screen = found ? found->Get<Widget>() : nullptr;
-    if (!screen) Log::Error("The template of the target widget was not found: {}", EnumName(id));
+    // An unread database has said so already.
+    if (!screen && (row || !databaseUnread_)) NoTemplate(id);
     return screen;
 }
 

@@ -35,6 +35,7 @@ public:
 
     /// `isPlayShowTween` is for the screen below, and only when that is a dialog.
     void Pop(bool isPlayShowTween = true);
+    /// Also shows the screen below the top again, as `Pop()` does, wherever `id` stands.
     void Pop(WidgetName id, bool isPlayShowTween = true);
     /// Removes the screen at once, and does not show the one below again.
     void SetPopOver(WidgetName id);
@@ -71,7 +72,10 @@ private:
     void Place(Widget& screen, bool firstChild);
     /// Null, with the reason in the log, when it is not on the stack.
     Widget* FindToRemove(WidgetName id);
-    void Dismiss(Widget& screen, bool isPlayShowTween);
+    void ShowBelowTop(bool isPlayShowTween);
+    /// Hides it and takes it off the stack; one that is not pooled goes once its hide tween is over.
+    void Remove(Widget& screen);
+    void NoTemplate(WidgetName id);
     void Unstack(Widget& screen);
     void Discard(Widget& screen);
 
@@ -80,6 +84,7 @@ private:
     std::vector<Ref<Widget>> m_pooledWidgets;
     Ref<UITween> _UITween;
     std::shared_ptr<WidgetDatabase> m_database;
+    bool databaseUnread_ = false;
 };
 
 /// The scene's stack. Throws when it has none.
