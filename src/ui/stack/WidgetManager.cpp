@@ -13,6 +13,10 @@ Widget* FirstWithId(const std::vector<Ref<Widget>>& screens, WidgetName id) {
     return found == screens.end() ? nullptr : found->Get();
 }
 
+void NoTemplate(WidgetName id) {
+    Log::Error("The template of the target widget was not found: {}", EnumName(id));
+}
+
 }  // namespace
 
 void WidgetManager::OnCreate() {
@@ -111,17 +115,13 @@ void WidgetManager::Pop(bool isPlayShowTween) {
     if (m_stack.empty()) {
         Log::Info("<color=red>There is no more Widget in stack:</color> -> {}", RealTimeText());
     } else {
-        ShowBelowTop(isPlayShowTween);
-        Remove(*m_stack.front());
+        Dismiss(*m_stack.front(), isPlayShowTween);
     }
 }
 
 void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
     if (debugLog) Log::Error("Pop {} -> {} -> Time {}", EnumName(id), ToText(isPlayShowTween), RealTimeText());
-    Widget* screen = FindToRemove(id);
-    if (!screen) return;
-    ShowBelowTop(isPlayShowTween);
-    Remove(*screen);
+    if (Widget* screen = FindToRemove(id)) Dismiss(*screen, isPlayShowTween);
 }
 
 void WidgetManager::SetPopOver(WidgetName id) {
@@ -142,11 +142,8 @@ Widget* WidgetManager::FindToRemove(WidgetName id) {
     return GetWidget(id);
 }
 
-void WidgetManager::ShowBelowTop(bool isPlayShowTween) {
+void WidgetManager::Dismiss(Widget& screen, bool isPlayShowTween) {
     if (Widget* below = GetWidget(1)) below->Show(below->m_isDialog && isPlayShowTween);
-}
-
-void WidgetManager::Remove(Widget& screen) {
     screen.Hide(true);
     if (!screen.m_isPool) {
         UITween* tween = screen.UITweens();
@@ -219,10 +216,6 @@ const WidgetData* WidgetManager::GetWidgetData(WidgetName id) {
     if (row != rows.end()) return &*row;
     if (databaseUnread_) NoTemplate(id);
     return nullptr;
-}
-
-void WidgetManager::NoTemplate(WidgetName id) {
-    Log::Error("The template of the target widget was not found: {}", EnumName(id));
 }
 
 Widget* WidgetManager::FindScreenTemplate(WidgetName id) {

@@ -35,7 +35,6 @@ public:
 
     /// `isPlayShowTween` is for the screen below, and only when that is a dialog.
     void Pop(bool isPlayShowTween = true);
-    /// Also shows the screen below the top again, as `Pop()` does, wherever `id` stands.
     void Pop(WidgetName id, bool isPlayShowTween = true);
     /// Removes the screen at once, and does not show the one below again.
     void SetPopOver(WidgetName id);
@@ -72,10 +71,7 @@ private:
     void Place(Widget& screen, bool firstChild);
     /// Null, with the reason in the log, when it is not on the stack.
     Widget* FindToRemove(WidgetName id);
-    void ShowBelowTop(bool isPlayShowTween);
-    /// Hides it and takes it off the stack; one that is not pooled goes once its hide tween is over.
-    void Remove(Widget& screen);
-    void NoTemplate(WidgetName id);
+    void Dismiss(Widget& screen, bool isPlayShowTween);
     void Unstack(Widget& screen);
     void Discard(Widget& screen);
 
