@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/time/TimeManager.h"
 #include "support/GameTest.h"
 #include "ui/stack/CompositieWidget.h"
@@ -106,6 +108,36 @@ TEST_F(ScreenStack, ATabIsPushedIntoItsScreenAndLeftWhenItsButtonGoes) {
     tabbed.ToggleTabWidget(*tabbed.currentElement.tabWidget, false);
     Step(0.5);
     EXPECT_TRUE(FindObject("PageA") && FindObject("TabA/SelectedImage") && !FindObject("PageB"));
+}
+
+TEST(WidgetDatabaseRows, AreKeptInTheOrderOfTheirNames) {
+    WidgetDatabase rows;
+    for (const WidgetName id : {None, DailyPanel_W, SettingPanel_W, LevelSelectPanel}) rows.Add({id});
+    rows.Remove({None});
+    rows.RemoveAt(7);
+    rows.SortAlphabeticallyAtoZ();
+    ASSERT_EQ(rows.COUNT(), 3);
+    EXPECT_EQ(rows.GameUI(0).Id, DailyPanel_W);
+    EXPECT_EQ(rows.GameUI(2).Id, SettingPanel_W);
+}
+
+class UnreadDatabase : public GameTest {};
+
+TEST_F(UnreadDatabase, EveryLookupSaysThatTheScreenCannotBeMade) {
+    const playtest::TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "data");
+    std::ofstream(content.Path() / "data/WidgetDatabase.json") << "{\"database\": [";
+    options.extraContent.insert(options.extraContent.begin(), content.Path());
+    Restart();
+    Do("load", "Stack");
+    StepFrames();
+    EXPECT_FALSE(Stack().GetWidgetData(DailyPanel_W));
+    EXPECT_FALSE(Stack().Push(LevelSelectPanel));
+    ExpectError("WidgetManager: ");
+    EXPECT_EQ(CountLogged("The template of the target widget was not found: DailyPanel_W"), 1);
+    EXPECT_EQ(CountLogged("The template of the target widget was not found: LevelSelectPanel"), 1);
+    ExpectError("was not found");
+    EXPECT_EQ(Stack().nowStackSize(), 0);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ void DropDownItem::Describe(Description<DropDownItem>& d) {
                     what.IsList() ? self.Init(FromValue<Choices>(what)) : self.Init(what.AsText());
                 })
         .Method("Init", [](Self& self, const Choices& list, const std::string& item) { self.Init(list, item); })
+        .Method("Init", [](Self&, const Choices& list, const std::string& item,
+                           const Selectors& items) { Init(list, item, items); })
         .Method("ToggleFold", Overload<>(&Self::ToggleFold))
         .Method("ToggleFold", Overload<bool>(&Self::ToggleFold))
         .Method("OnElementToggle", &Self::OnElementToggle)

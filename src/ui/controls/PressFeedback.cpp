@@ -30,6 +30,7 @@ void ButtonSound::OnFirstFrame() {
     source = object().Add<AudioSource>();
     SoundSetting::AdditionSoundAudio(source, false);
     source->clip = click;
+    source->loop = false;
 }
 
 void ONOFF::Describe(Description<ONOFF>& d) {

@@ -32,6 +32,8 @@ void InfoWindowsCtrl::AddInfo(Object* target, const std::string& info, const std
     if (sington()) Destroy(sington()->object());
     auto& dialog = Instantiate("Dialog", &window).Require<InfoWindowsCtrl>();
     sington() = dialog;
+    dialog.transform().SetLocalScale(Vec3(1));
+    dialog.transform().SetAnchoredPosition(Vec2(0));
     dialog.info->text = info;
     dialog.messTarget = target;
     dialog.messFunction = yesFunction;

@@ -26,7 +26,9 @@ void PagePoint1::Creat() {
         if (point) Destroy(point->object());
     }
     for (int page = 0; page < selector->maxPage; ++page) {
-        points.emplace_back(Object::Create(fmt::format("point{}", page), &object()).Add<Image>());
+        Object& point = Object::Create(fmt::format("point{}", page), &object());
+        point.transform().SetSizeDelta(Vec2(0));
+        points.emplace_back(point.Add<Image>());
     }
     FreashPosition();
 }

@@ -22,7 +22,10 @@ public:
     void FreashPosition();
     void FreashPoint();
 
-    void OnFirstFrame() override { CallLater("Creat", 0.1f); }
+    void OnFirstFrame() override {
+        points.clear();
+        CallLater("Creat", 0.1f);
+    }
     void OnFrame() override;
 
 private:

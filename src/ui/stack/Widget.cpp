@@ -18,7 +18,7 @@ void Widget::Describe(Description<Widget>& d) {
         .State("IsPoolOnLoad", &Widget::m_isPool)
         .State("IsDialogWidget", &Widget::m_isDialog)
         .State("UITweens", &Widget::UITweens, [](Widget& self, UITween* tween) { self.m_tween = tween; })
-        .ReadOnly("CanvasGroup", [](Widget& self) { return self.object().Get<CanvasGroup>(); });
+        .ReadOnly("CanvasGroup", &Widget::GetCanvasGroup);
     d.Method("Init", &Widget::Init)
         .Method("Show", &Widget::Show)
         .Method("Show", [](Widget& self) { self.Show(); })

@@ -14,6 +14,13 @@ void WidgetData::Describe(Description<WidgetData>& d) {
 
 void WidgetDatabase::Describe(Description<WidgetDatabase>& d) {
     d.Field("database", &WidgetDatabase::database);
+    d.Method("Add", &WidgetDatabase::Add)
+        .Method("Remove", &WidgetDatabase::Remove)
+        .Method("RemoveAt", &WidgetDatabase::RemoveAt)
+        .Method("COUNT", &WidgetDatabase::COUNT)
+        .Method("GameUI", &WidgetDatabase::GameUI)
+        .Method("GetDatabase", &WidgetDatabase::GetDatabase)
+        .Method("SortAlphabeticallyAtoZ", &WidgetDatabase::SortAlphabeticallyAtoZ);
 }
 
 std::shared_ptr<WidgetDatabase> WidgetDatabase::Load(const std::string& path) {

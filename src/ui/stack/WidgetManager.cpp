@@ -13,6 +13,10 @@ Widget* FirstWithId(const std::vector<Ref<Widget>>& screens, WidgetName id) {
     return found == screens.end() ? nullptr : found->Get();
 }
 
+void NoTemplate(WidgetName id) {
+    Log::Error("The template of the target widget was not found: {}", EnumName(id));
+}
+
 }  // namespace
 
 void WidgetManager::OnCreate() {
@@ -201,6 +205,7 @@ WidgetDatabase& WidgetManager::Database() {
     if (!m_database &&
         !Guarded("WidgetManager", [&] { m_database = Resources::Get<WidgetDatabase>("WidgetDatabase"); })) {
         m_database = std::make_shared<WidgetDatabase>();
+        databaseUnread_ = true;
     }
     return *m_database;
 }
@@ -208,14 +213,17 @@ WidgetDatabase& WidgetManager::Database() {
 const WidgetData* WidgetManager::GetWidgetData(WidgetName id) {
     const std::vector<WidgetData>& rows = Database().database;
     const auto row = std::ranges::find(rows, id, &WidgetData::Id);
-    return row == rows.end() ? nullptr : &*row;
+    if (row != rows.end()) return &*row;
+    if (databaseUnread_) NoTemplate(id);
+    return nullptr;
 }
 
 Widget* WidgetManager::FindScreenTemplate(WidgetName id) {
     const WidgetData* row = GetWidgetData(id);
     Object* found = row ? FindTemplate(row->perfabPath) : nullptr;
     Widget* screen = found ? found->Get<Widget>() : nullptr;
-    if (!screen) Log::Error("The template of the target widget was not found: {}", EnumName(id));
+    // An unread database has said so already.
+    if (!screen && (row || !databaseUnread_)) NoTemplate(id);
     return screen;
 }
 

@@ -80,6 +80,7 @@ private:
     std::vector<Ref<Widget>> m_pooledWidgets;
     Ref<UITween> _UITween;
     std::shared_ptr<WidgetDatabase> m_database;
+    bool databaseUnread_ = false;
 };
 
 /// The scene's stack. Throws when it has none.

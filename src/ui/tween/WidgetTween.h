@@ -94,8 +94,11 @@ public:
     void SetUITargetByName() { SetTweenTarget(tweenName); }
     void SetUIHideByName() { SetTweenHide(tweenName); }
 
-    void OnCreate() override { SetActive(); }
-    void OnEnable() override { totalTweenList().emplace_back(this); }
+    void OnCreate() override {
+        isTweening = false;
+        SetActive();
+    }
+    void OnEnable() override { AddOnce(totalTweenList(), this); }
     void OnDisable() override { std::erase(totalTweenList(), this); }
     void OnDestroy() override { waitForDestroyTweener.Kill(); }
 
