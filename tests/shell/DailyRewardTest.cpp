@@ -90,6 +90,29 @@ TEST_F(DailyRewardTest, ALongRowSlidesTodayIntoView) {
     EXPECT_NEAR(mover.LayoutRoot->transform().AnchoredPosition().x, mover.LayoutRootX - offset, 0.01);
 }
 
+TEST_F(DailyRewardTest, PlainCellsAreFoundAmongTheActiveChildrenAndPayAtOnce) {
+    Spawn(R"({"DailyBonusControl": {}, "children": [
+        {"name": "Off", "active": false, "OneDayItem": {}},
+        {"name": "First", "RewardResponses": {}, "OneDayItem": {
+          "todayReward": {"call": "RewardResponses.CoinReward", "args": [10]},
+          "watchADsReward": {"call": "RewardResponses.CoinReward", "args": [20]}}},
+        {"name": "Second", "OneDayItem": {}}]})");
+    auto& panel = The<DailyBonusControl>();
+    panel.SearchDays();
+    ASSERT_EQ(panel.dayList.size(), 2u);
+    EXPECT_EQ(panel.dayList[0]->object().name, "First");
+    StepFrames();
+
+    const int before = Balance();
+    panel.OnClickGetRewards();
+    panel.OnClickGetRewards();
+    EXPECT_EQ(Balance() - before, 10);
+    panel.FinishWatchAd();
+    EXPECT_EQ(Balance() - before, 30);
+    EXPECT_TRUE(panel.HasGot_NomalReward() && panel.HasGot_ADsReward());
+    EXPECT_EQ(Do("pref", "NowDay"), Calendar::DayOfYear());
+}
+
 TEST_F(DailyRewardTest, TheOlderWindowPaysOnceADayEvenWhenTheGameQuitsUnderIt) {
     const auto paidOn = [&](year_month_day date, double secondsShown) {
         options.date = date;
