@@ -1,3 +1,4 @@
+#include "platform/device/Screen.h"
 #include "platform/scene/Instantiate.h"
 #include "services/ServicesTest.h"
 #include "shell/daily/DailyPanel.h"
@@ -53,6 +54,9 @@ TEST_F(DailyRewardTest, EachClaimPaysOnceAndTheMarkerSaysWhenOneIsWaiting) {
     EXPECT_TRUE(marked);
     Do("tap", "Claim");
     Do("tap", "Claim");
+    Step(1);
+    // The button that is left takes the middle.
+    EXPECT_NEAR(FindObject("WatchClaim")->transform().Position().x, Screen::Size().x / 2, 1);
     Tap("_DailyPanelW.onClose");
     Tap("Daily");
     Watch("WatchClaim");
