@@ -11,6 +11,8 @@ TEST_F(Utilities, DigitsAreGroupedBeforeThePoint) {
         {"", ""}, {"123", "123"}, {"1234", "1,234"}, {"123456", "123,456"}, {"1234567.8912", "1,234,567.8912"}};
     for (const auto& [plain, grouped] : cases) EXPECT_EQ(CorvialMethod::ToSeparatedNumber(plain, 3, ","), grouped);
     EXPECT_EQ(CorvialMethod::ToSeparatedNumber("1234", 0, ","), "1234");
+    Do("add", "CorvialMethod");
+    EXPECT_EQ(Do("call", "CorvialMethod", "ToSeparatedNumber", "1234.56", 3, ","), "1,234.56");
 }
 
 TEST_F(Utilities, ComponentsAreFoundByTypeNameAndSortedByObjectName) {
