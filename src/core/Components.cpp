@@ -9,6 +9,7 @@
 #include "core/sound/SoundSetting.h"
 #include "core/time/TimeFreezer.h"
 #include "core/time/TimeManager.h"
+#include "core/util/CorvialMethod.h"
 
 namespace nextstop {
 
@@ -31,6 +32,9 @@ void RegisterCoreComponents(TypeRegistry& types) {
     types.Add<Loading>();
     types.Add<LoadingAnimate>();
     types.Add<SceneChanger>();
+
+    // util
+    types.Add<CorvialMethod>();
 }
 
 }  // namespace nextstop

@@ -71,5 +71,18 @@ TEST_F(SavedRecords, EveryMapHasTenLevelsAndItsFirstIsOpen) {
     }
 }
 
+TEST_F(SavedRecords, ToolsLookRecordsUpByTypeAndAnEmptyEntryDoesNotHideALaterOne) {
+    Do("add", "GameDataExtensions");
+    const auto call = [&](auto... arguments) { return Do("call", "GameDataExtensions", arguments...); };
+    EXPECT_EQ(call("TryGetCustom", "SceneData", "scene2"), Do("record", "scene2"));
+    EXPECT_EQ(call("TryGetCustom", "LevelData", "level41"), Value());
+    EXPECT_EQ(call("IsNullOrEmpty", "LevelData", "level41"), true);
+    EXPECT_EQ(call("GetElementIndex", "Car", Value::List{"car1", "bus9", "car3"}, "car3"), 2);
+    EXPECT_EQ(call("GetDataList", "Car", Value::List{"bus9", "car2"}).AsList().size(), 1u);
+    ExpectError("Error : list[1] is null!");
+    ExpectError("no Car \"bus9\"");
+    ExpectError("no LevelData \"level41\"");
+}
+
 }  // namespace
 }  // namespace nextstop

@@ -4,31 +4,32 @@
 namespace nextstop {
 namespace {
 
-using namespace CorvialMethod;
 using Utilities = GameTest;
 
 TEST_F(Utilities, DigitsAreGroupedBeforeThePoint) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"123", "123"}, {"1234", "1,234"}, {"123456", "123,456"}, {"1234567.8912", "1,234,567.8912"}};
-    for (const auto& [plain, grouped] : cases) EXPECT_EQ(ToSeparatedNumber(plain, 3, ","), grouped);
-    EXPECT_EQ(ToSeparatedNumber("1234", 0, ","), "1234");
+    for (const auto& [plain, grouped] : cases) EXPECT_EQ(CorvialMethod::ToSeparatedNumber(plain, 3, ","), grouped);
+    EXPECT_EQ(CorvialMethod::ToSeparatedNumber("1234", 0, ","), "1234");
+    Do("add", "CorvialMethod");
+    EXPECT_EQ(Do("call", "CorvialMethod", "ToSeparatedNumber", "1234.56", 3, ","), "1,234.56");
 }
 
 TEST_F(Utilities, ComponentsAreFoundByTypeNameAndSortedByObjectName) {
     Object& root = Spawn(R"({"name": "b", "layer": 31, "TimeFreezer": {}, "children": [
         {"name": "C", "active": false, "children": [{"name": "D", "TimeFreezer": {}}]},
         {"name": "A", "TimeFreezer": {}}]})");
-    EXPECT_EQ(GetComponentsInChildren(root, "TimeFreezer", false).size(), 2u);
-    EXPECT_FALSE(GetComponentInChildren(*root.Child("C"), "", false));
+    EXPECT_EQ(CorvialMethod::GetComponentsInChildren(root, "TimeFreezer", false).size(), 2u);
+    EXPECT_FALSE(CorvialMethod::GetComponentInChildren(*root.Child("C"), "", false));
 
-    auto all = GetComponentsInChildren(root, "TimeFreezer", true);
-    SortByName(all, true);
+    auto all = CorvialMethod::GetComponentsInChildren(root, "TimeFreezer", true);
+    CorvialMethod::SortByName(all, true);
     std::string names;
     for (const auto& component : all) names += component->object().name;
     EXPECT_EQ(names, "DbA");
 
-    EXPECT_TRUE(IsInLayerMask(root, LayerMask::Of(31)));
-    EXPECT_FALSE(IsInLayerMask(root, LayerMask::Of(30)));
+    EXPECT_TRUE(CorvialMethod::IsInLayerMask(root, LayerMask::Of(31)));
+    EXPECT_FALSE(CorvialMethod::IsInLayerMask(root, LayerMask::Of(30)));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/device/Screen.h"
 #include "platform/scene/Instantiate.h"
 #include "services/ServicesTest.h"
 #include "shell/daily/DailyPanel.h"
@@ -53,6 +54,9 @@ TEST_F(DailyRewardTest, EachClaimPaysOnceAndTheMarkerSaysWhenOneIsWaiting) {
     EXPECT_TRUE(marked);
     Do("tap", "Claim");
     Do("tap", "Claim");
+    Step(1);
+    // The button that is left takes the middle.
+    EXPECT_NEAR(FindObject("WatchClaim")->transform().Position().x, Screen::Size().x / 2, 1);
     Tap("_DailyPanelW.onClose");
     Tap("Daily");
     Watch("WatchClaim");
@@ -88,6 +92,29 @@ TEST_F(DailyRewardTest, ALongRowSlidesTodayIntoView) {
     mover.FreshPosition();
     Step(1.2);
     EXPECT_NEAR(mover.LayoutRoot->transform().AnchoredPosition().x, mover.LayoutRootX - offset, 0.01);
+}
+
+TEST_F(DailyRewardTest, PlainCellsAreFoundAmongTheActiveChildrenAndPayAtOnce) {
+    Spawn(R"({"DailyBonusControl": {}, "children": [
+        {"name": "Off", "active": false, "OneDayItem": {}},
+        {"name": "First", "RewardResponses": {}, "OneDayItem": {
+          "todayReward": {"call": "RewardResponses.CoinReward", "args": [10]},
+          "watchADsReward": {"call": "RewardResponses.CoinReward", "args": [20]}}},
+        {"name": "Second", "OneDayItem": {}}]})");
+    auto& panel = The<DailyBonusControl>();
+    panel.SearchDays();
+    ASSERT_EQ(panel.dayList.size(), 2u);
+    EXPECT_EQ(panel.dayList[0]->object().name, "First");
+    StepFrames();
+
+    const int before = Balance();
+    panel.OnClickGetRewards();
+    panel.OnClickGetRewards();
+    EXPECT_EQ(Balance() - before, 10);
+    panel.FinishWatchAd();
+    EXPECT_EQ(Balance() - before, 30);
+    EXPECT_TRUE(panel.HasGot_NomalReward() && panel.HasGot_ADsReward());
+    EXPECT_EQ(Do("pref", "NowDay"), Calendar::DayOfYear());
 }
 
 TEST_F(DailyRewardTest, TheOlderWindowPaysOnceADayEvenWhenTheGameQuitsUnderIt) {

@@ -2,6 +2,7 @@
 #include "shell/levels/LevelSelectScreen.h"
 #include "shell/older/LevelCreator.h"
 #include "shell/older/LevelSelect.h"
+#include "ui/stack/WidgetManager.h"
 
 namespace nextstop {
 namespace {
@@ -49,6 +50,22 @@ TEST_F(LevelChoiceTest, ALockedMapIsSoldOnceAndThenShowsItsLevels) {
 
     Tap("Levels/Level1");
     EXPECT_EQ(Player().nowlevel.Get(), 11);
+}
+
+TEST_F(LevelChoiceTest, TheBackButtonTakesOffOneScreenASecond) {
+    Open("Garage");
+    Tap("Garage.Play");
+    auto& stack = Velloq::Widget::Stack();
+    stack.Push(WidgetName::SettingPanel_W);
+    Step(0.5);
+    const auto back = [&] { Do("call", "MainBackButton", "OnClick"); };
+    back();
+    back();
+    EXPECT_EQ(stack.nowStackSize(), 1);
+    ExpectError("Ignore Double Click");
+    Step(1.05);
+    back();
+    EXPECT_EQ(stack.nowStackSize(), 0);
 }
 
 TEST_F(LevelChoiceTest, IconsBeyondTheMapsLevelsAreHidden) {

@@ -1,5 +1,7 @@
 #include "platform/app/Clock.h"
 #include "platform/device/Screen.h"
+#include "promo-server/PromoServer.h"
+#include "promotion/lists/PromotMoreGamesList.h"
 #include "shell/MenuTest.h"
 #include "shell/back/ExitGame.h"
 #include "shell/screen/ScreenSleepManager.h"
@@ -25,6 +27,46 @@ TEST_F(TitleTest, TheTitleWaitsForTheLastLogo) {
     EXPECT_NE(Scenes::ActiveName(), "Cover");
     Step(0.4);
     EXPECT_EQ(Scenes::ActiveName(), "Cover");
+}
+
+/// A later start, with other games to show over the splash.
+class SplashListTest : public MenuTest {
+protected:
+    SplashListTest() {
+        for (const auto& [key, value] : server.GameSettings()) options.settings.push_back(key + "=" + value);
+        Do("pref", "hasStartUpBefore", 1);
+        Restart("");
+    }
+
+    bool AwaitList() {
+        for (int half = 0; half < 30; ++half, Do("settle"), Step(0.5)) {
+            if (Ostrana::PromotMoreGamesList::Instance().InShowingPromotMoregameList()) return true;
+        }
+        return false;
+    }
+
+    promo::PromoServer server;
+};
+
+TEST_F(SplashListTest, TheBackKeyOrTheCloseButtonLeavesTheListForTheTitle) {
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey);
+        Restart("");
+        ASSERT_TRUE(AwaitList());
+        EXPECT_EQ(Scenes::ActiveName(), "Splash");
+        byBackKey ? PressBack() : Tap("Ostrana.PromotMoreGamesList.CloseGameList");
+        AwaitScene("Cover");
+        EXPECT_FALSE(Shows("More from"));
+
+        // Over the title, the key closes the list first, and then asks whether to leave.
+        Tap("MORE GAMES");
+        ASSERT_TRUE(AwaitList());
+        PressBack();
+        EXPECT_FALSE(Shows("More from"));
+        EXPECT_FALSE(Find<ExitGame>());
+        PressBack();
+        EXPECT_TRUE(Find<ExitGame>());
+    }
 }
 
 TEST_F(TitleTest, OnlyTheVeryFirstStartOpensTheFirstScene) {

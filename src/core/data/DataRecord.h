@@ -10,6 +10,8 @@ class RecordField;
 class DataRecord {
 public:
     DataRecord() = default;
+    /// Only names the item: nothing is read.
+    explicit DataRecord(std::string key) : Key(std::move(key)) {}
     DataRecord(const DataRecord&) = delete;
     virtual ~DataRecord() = default;
 

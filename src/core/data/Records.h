@@ -9,10 +9,16 @@ namespace nextstop {
 enum class UnlockTypeKeys { None, Coin, WatchAd, CoinAndWatchAd, Gift };
 BOOST_DESCRIBE_ENUM(UnlockTypeKeys, None, Coin, WatchAd, CoinAndWatchAd, Gift)
 
-struct UnlockType : IPropertyTypeName {};
+struct UnlockType : IPropertyTypeName {
+    UnlockType() = default;
+    explicit UnlockType(std::string key) : DataRecord(std::move(key)) {}
+};
 
 /// A bus's paint, wheels or board.
-struct Item : IPropertyIsunlcok, IPropertyMoney, IPropertyResouce, IPropertyIcon, IPropertyPaintcolor {};
+struct Item : IPropertyIsunlcok, IPropertyMoney, IPropertyResouce, IPropertyIcon, IPropertyPaintcolor {
+    Item() = default;
+    explicit Item(std::string key) : DataRecord(std::move(key)) {}
+};
 
 // clang-format off
 /// The ways to unlock it.
@@ -22,7 +28,10 @@ struct IPropertyNowwheel : virtual DataRecord { Saved<std::shared_ptr<Item>> now
 // clang-format on
 
 /// The player. Main holds the one record that everything shares.
-struct UserData : IPropertyMoney, IPropertyNowlevel, IPropertyNowcar, IPropertyNowScene {};
+struct UserData : IPropertyMoney, IPropertyNowlevel, IPropertyNowcar, IPropertyNowScene {
+    UserData() = default;
+    explicit UserData(std::string key) : DataRecord(std::move(key)) {}
+};
 
 /// A bus.
 struct Car : IPropertyIsunlcok,
@@ -37,6 +46,9 @@ struct Car : IPropertyIsunlcok,
              IPropertySpeedAdd,
              IPropertyHandlAdd,
              IPropertyUpDateMoney {
+    Car() = default;
+    explicit Car(std::string key) : DataRecord(std::move(key)) {}
+
     using Items = std::vector<std::shared_ptr<Item>>;
 
     Saved<Items> paint_list{*this, "paint_list"};
@@ -50,7 +62,10 @@ struct LevelData : IPropertyIsunlcok,
                    IPropertyG3st,
                    IPropertyG2st,
                    IPropertyNowStars,
-                   IPropertyMoney {};
+                   IPropertyMoney {
+    LevelData() = default;
+    explicit LevelData(std::string key) : DataRecord(std::move(key)) {}
+};
 
 /// A map.
 struct SceneData : IPropertyIsunlcok,
@@ -65,6 +80,9 @@ struct SceneData : IPropertyIsunlcok,
                    IPropertyItemSkin,
                    IPropertyLight,
                    IPropertyInfo,
-                   IPropertySceneShowName {};
+                   IPropertySceneShowName {
+    SceneData() = default;
+    explicit SceneData(std::string key) : DataRecord(std::move(key)) {}
+};
 
 }  // namespace nextstop

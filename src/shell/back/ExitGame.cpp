@@ -13,10 +13,9 @@
 namespace nextstop {
 namespace {
 
-bool IsShowingMoreGames() {
+bool IsShowingMoreGamesWindow() {
     const auto* manager = Ostrana::OstranaManagers::Instance();
-    return (manager && manager->InShowingPromotMoregames()) ||
-           Ostrana::PromotMoreGamesList::Instance().InShowingPromotMoregameList();
+    return manager && manager->InShowingPromotMoregames();
 }
 
 }  // namespace
@@ -25,12 +24,20 @@ void CheckExitGame::Describe(Description<CheckExitGame>& d) {
     d.Field("showAdaBeforeDialog", &CheckExitGame::showAdaBeforeDialog)
         .Field("exitGamePrefab", &CheckExitGame::exitGamePrefab)
         .State("exitGameInstance", &CheckExitGame::exitGameInstance);
+    d.Method("CloseMoreGamesList", &CloseMoreGamesList);
+}
+
+bool CheckExitGame::CloseMoreGamesList() {
+    auto& list = Ostrana::PromotMoreGamesList::Instance();
+    if (!list.InShowingPromotMoregameList()) return false;
+    list.CloseGameList();
+    return true;
 }
 
 void CheckExitGame::OnFrame() {
     if (!exitGamePrefab) return Log::Error("{} --> Null ExitGame Prefab", object().name);
     if (!Input::BackPressed() || exitGameInstance) return;
-    if (Contains(Scenes::ActiveName(), "Loading") || IsShowingMoreGames()) return;
+    if (Contains(Scenes::ActiveName(), "Loading") || IsShowingMoreGamesWindow() || CloseMoreGamesList()) return;
 
     if (showAdaBeforeDialog) SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
     exitGameInstance = Instantiate(*exitGamePrefab);

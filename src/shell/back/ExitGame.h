@@ -4,10 +4,13 @@
 
 namespace nextstop {
 
-/// Opens the exit dialog at the back key.
+/// Opens the exit dialog at the back key. Over the full-screen list of games, the back key closes the list instead.
 class CheckExitGame : public Component {
 public:
     static void Describe(Description<CheckExitGame>& d);
+
+    /// Closes the full-screen list of games when it shows, as its close button would. False when it did not show.
+    static bool CloseMoreGamesList();
 
     bool showAdaBeforeDialog = true;
     Ref<Object> exitGamePrefab;

@@ -1,5 +1,6 @@
 #include "shell/daily/DailyBonusControl.h"
 
+#include "platform/canvas/layout/Layout.h"
 #include "platform/scene/Notifications.h"
 #include "platform/store/Preferences.h"
 #include "services/SDKManager.h"
@@ -8,8 +9,11 @@
 namespace nextstop {
 namespace {
 
+/// A button with a LayoutElement also gives up its place in its row while it is scaled to nothing.
 void ShowByScale(Component* button, bool shown) {
-    if (button) button->transform().SetLocalScale(Vec3(shown ? 1 : 0));
+    if (!button) return;
+    button->transform().SetLocalScale(Vec3(shown ? 1 : 0));
+    if (auto* element = button->object().Get<LayoutElement>()) element->ignoreLayout = !shown;
 }
 
 }  // namespace

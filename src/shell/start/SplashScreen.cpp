@@ -1,6 +1,7 @@
 #include "shell/start/SplashScreen.h"
 
 #include "core/time/TimeManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/store/Preferences.h"
@@ -8,6 +9,7 @@
 #include "promotion/lists/PromotMoreGamesList.h"
 #include "services/SDKManager.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "shell/back/ExitGame.h"
 
 namespace nextstop {
 namespace {
@@ -44,6 +46,7 @@ void SplashScreen::Describe(Description<SplashScreen>& d) {
         .Field("splashAnims", &Self::splashAnims);
     d.ReadOnly("async", &Self::async)
         .State("hasFinishLogo", &Self::hasFinishLogo)
+        .State("awaitingMoreGames", &Self::awaitingMoreGames)
         .State("hasStartUpBefore", &Self::hasStartUpBefore, &Self::SetHasStartUpBefore);
     d.Method("ShowLogo", [](Self& self) { self.ShowLogo([&self] { self.ChangeScene(); }); })
         .Method("CopyObj", &CopyObj)
@@ -67,6 +70,10 @@ void SplashScreen::OnFirstFrame() {
     TimeManager::SetScale(1);
     ShowLogo([this] { hasFinishLogo = true; });
     CallLater("Load_Scene", splashAnims.size() < 2 ? 1 : 0.1f);
+}
+
+void SplashScreen::OnFrame() {
+    if (awaitingMoreGames && Input::BackPressed()) CheckExitGame::CloseMoreGamesList();
 }
 
 void SplashScreen::ShowLogo(std::function<void()> callBack) {
@@ -130,12 +137,18 @@ std::string SplashScreen::ChooseNextScene() {
 }
 
 void SplashScreen::ShowMoreGames() {
+    awaitingMoreGames = true;
     const auto shown = [this] {
+        awaitingMoreGames = false;
         async->allowActivation = true;
         AnalyticsEvent::LogEventCount(menuAnalyticsName + " house-ad page popup times {0}");
     };
+    const auto failed = [this] {
+        awaitingMoreGames = false;
+        CheckShowAd(true);
+    };
     Ostrana::PromotMoreGamesList::Instance().ShowAndCheckAfterTimeout(WhileAlive(*this, shown),
-                                                                      WhileAlive(*this, [this] { CheckShowAd(true); }));
+                                                                      WhileAlive(*this, failed));
 }
 
 void SplashScreen::CheckShowAd(bool ignoreMoreGameList) {

@@ -48,6 +48,8 @@ public:
     void ChangeScene() { hasFinishLogo = true; }
 
     void OnFirstFrame() override;
+    /// The back key closes the list of games, which lets the title in.
+    void OnFrame() override;
 
 private:
     void AddLogo(const SplashImage& logo, bool stays, const Tween& fades, const Tween& growth);
@@ -57,6 +59,8 @@ private:
 
     std::shared_ptr<SceneLoad> async;
     bool hasFinishLogo = false;
+    /// From asking the list of games to show until it answers.
+    bool awaitingMoreGames = false;
 };
 
 }  // namespace nextstop

@@ -1,5 +1,6 @@
 #include "shell/unlock/UnlockTypePanel.h"
 
+#include "core/data/GameDataExtensions.h"
 #include "core/util/CorvialMethod.h"
 #include "platform/reflect/Text.h"
 #include "services/SDKManager.h"
@@ -23,6 +24,19 @@ void ReportClick(const UnlockTypePanel::Action& action) {
 void ToggleOjectActive(const Value& objects, bool flag) {
     if (objects.IsList()) return SetActive(FromValue<std::vector<Ref<Object>>>(objects), flag);
     SetActive(FromValue<Ref<Object>>(objects), flag);
+}
+
+/// A bus or a map, for tools that name it by its key.
+template <class Record, class... Others>
+void SetUnlockDataOf(UnlockTypePanel& panel, const std::string& key, const UnlockCallback& callback) {
+    if (std::ranges::count(GameDataExtensions::GetKeysList<Record>(), key) > 0) {
+        return panel.SetUnlockData(*GameDataExtensions::TryGetCustom<Record>(key), callback);
+    }
+    if constexpr (sizeof...(Others) > 0) {
+        SetUnlockDataOf<Others...>(panel, key, callback);
+    } else {
+        throw DataError(fmt::format("\"{}\" is neither a bus nor a map", key));
+    }
 }
 
 }  // namespace
@@ -61,6 +75,10 @@ void UnlockTypePanel::DescribeOperations(Description<UnlockTypePanel>& d) {
     using Self = UnlockTypePanel;
     d.Method("SetUnlockData", [](Self& self, const std::string& type, bool locked, int price,
                                  const UnlockCallback& callback) { self.SetUnlockData(type, locked, price, callback); })
+        .Method("SetUnlockData",
+                [](Self& self, const std::string& key, const UnlockCallback& callback) {
+                    SetUnlockDataOf<Car, SceneData>(self, key, callback);
+                })
         .Method("SetUnlockType", &Self::SetUnlockType)
         .Method("SetUnlockSuccessCallback", &Self::SetUnlockSuccessCallback)
         .Method("SetUnlockAnalyticsAction", &Self::SetUnlockAnalyticsAction)
