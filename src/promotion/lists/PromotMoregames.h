@@ -30,8 +30,18 @@ struct PromotMoregamesTap {
     Ref<Object> tapWindow;
     Ref<PromotScrollList> scrollList;
 
+    /// The first of `taps` with that button, or null.
+    static const PromotMoregamesTap* GetTapByButton(const std::vector<PromotMoregamesTap>& taps,
+                                                    const PromotMoregameTapButton* tapButton);
+
     bool IsSame(const PromotMoregamesTap& other) const {
         return tapButton.Get() == other.tapButton.Get() && tapWindow.Get() == other.tapWindow.Get();
+    }
+    void SetButtonStateView(bool flag) const {
+        if (tapButton) tapButton->SetButtonStateView(flag);
+    }
+    void CaculateScrollContentSize() const {
+        if (scrollList) scrollList->CaculateScrollContentSize();
     }
 };
 
@@ -65,7 +75,6 @@ public:
     void OnFirstFrame() override { InitTapWindows(); }
 
 private:
-    const PromotMoregamesTap* GetTapByButton(const PromotMoregameTapButton* tapButton) const;
     void PutAway(const PromotMoregamesTap& tap);
     void TweenTap(Object* window, Vec2 initValue, Vec2 endValue, Ease tweenType, bool disactiveInComplete);
 
