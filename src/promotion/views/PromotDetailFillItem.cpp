@@ -55,7 +55,9 @@ void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
 }
 
 void PromotDetailFillItem::VideoInfo::CheckInfo() {
-    nowVideo = CheckLoader() && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
+    // A failed download is only started again: the player keeps what it was last told.
+    if (!CheckLoader() && infoLoader) return;
+    nowVideo = infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
     if (std::exchange(hasInited, true) && nowVideo == preVideo) return;
     preVideo = nowVideo;
     stateChangeEvent.Raise(nowVideo);
