@@ -190,7 +190,7 @@ void OstranaManagers::DescribeOperations(Description<Self>& d) {
         .Method("StartLoadNextResourceDatas", &Self::StartLoadNextResourceDatas);
     DescribeLoaderOperations(d);
 
-    // Data has no callbacks to give, so these take and ignore a null: the request is queued and never answered.
+    // Data has no callbacks to give, so these take and ignore a null; the request goes unanswered.
     d.Method("GetPromotGameInfos", [](Self& self, Object& item, Value) {
          return self.GetPromotGameInfos(item, {});
      }).Method("GetUnPromotGameInfos", [](Self& self, Object& item, Value, int startIndex) {
