@@ -83,6 +83,7 @@ void PromotDetailFillItem::Describe(Description<PromotDetailFillItem>& d) {
         .ReadOnly("rectTransform", &Self::rectTransform)
         .ReadOnly("_rectTransform", &Self::rectTransform);
     d.Method("FillInfo", &Self::FillInfo)
+        .Method("FillInfo", [](Self&, Text* text, std::string info) { Fill(text, std::move(info)); })
         .Method("ReFillInfo", &Self::ReFillInfo)
         .Method("ClearInfo", &Self::ClearInfo)
         .Method("UpdateResourceIds", &Self::UpdateResourceIds)
