@@ -174,8 +174,7 @@ TEST_F(ViewsTest, PartsMissingFromATemplateAreSkipped) {
     player.SetVideoFilePath("clip.mp4");
     player.SetVideoFilePath("");
 
-    auto& window = Spawn(R"({"Ostrana.PromotMoregames": {"taps": [{"tapIndex": 0}, {"tapIndex": 1}],
-        "leftSideHideTransform": ".", "centerShowTransform": ".", "rightSideHideTransform": "."}})")
+    auto& window = Spawn(R"({"Ostrana.PromotMoregames": {"taps": [{"tapIndex": 0}, {"tapIndex": 1}]}})")
                        .Require<PromotMoregames>();
     StepFrames();
     window.ChangeToTap(window.taps[1], false);

@@ -59,9 +59,10 @@ public:
     std::vector<PromotMoregamesTap> taps;
     std::optional<PromotMoregamesTap> currentTap;
 
-    Vec2 leftSideHidePosition() const { return leftSideHideTransform->transform().AnchoredPosition(); }
-    Vec2 centerShowPosition() const { return centerShowTransform->transform().AnchoredPosition(); }
-    Vec2 rightSideHidePosition() const { return rightSideHideTransform->transform().AnchoredPosition(); }
+    // The origin stands in for a place that the template has not marked.
+    Vec2 leftSideHidePosition() const { return PlaceOf(leftSideHideTransform); }
+    Vec2 centerShowPosition() const { return PlaceOf(centerShowTransform); }
+    Vec2 rightSideHidePosition() const { return PlaceOf(rightSideHideTransform); }
 
     /// Starts on the tab of `currentTap`'s button, or on the first.
     void InitTapWindows();
@@ -75,6 +76,7 @@ public:
     void OnFirstFrame() override { InitTapWindows(); }
 
 private:
+    static Vec2 PlaceOf(const Object* marker) { return marker ? marker->transform().AnchoredPosition() : Vec2(0); }
     void PutAway(const PromotMoregamesTap& tap);
     void TweenTap(Object* window, Vec2 initValue, Vec2 endValue, Ease tweenType, bool disactiveInComplete);
 
