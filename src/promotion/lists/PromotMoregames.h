@@ -5,11 +5,15 @@
 
 namespace nextstop::Ostrana {
 
+class PromotMoregameTapButton;
+/// Raised with the tab button that was tapped.
+using PromotMoregameTapButtonEvent = Event<PromotMoregameTapButton&>;
+
 class PromotMoregameTapButton : public Component {
 public:
     static void Describe(Description<PromotMoregameTapButton>& d);
 
-    Event<PromotMoregameTapButton&> onClickEvent;
+    PromotMoregameTapButtonEvent onClickEvent;
     Ref<Image> stateImage;
     std::shared_ptr<Texture> onStateSprite, offStateSprite;
     Ref<Text> stateLable;

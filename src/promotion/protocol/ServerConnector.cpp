@@ -17,6 +17,20 @@ namespace {
 
 constexpr const char* addressHeader = "https";
 constexpr int kDefaultPort = 8090;
+
+// The server and the game's key and secret, which it must share with the server.
+std::string addressIP() {
+    return Settings::Text("promotion.host");
+}
+int port() {
+    return Settings::Integer("promotion.port", kDefaultPort);
+}
+std::string appKey() {
+    return Settings::Text("promotion.appKey");
+}
+std::string appSecretId() {
+    return Settings::Text("promotion.appSecret");
+}
 /// Some thousands of games; a reply is parsed within one frame.
 constexpr size_t kMaxReplyBytes = 2 << 20;
 
@@ -43,8 +57,7 @@ void InvokeAction(const Callback& callback, const Argument& value) {
 
 std::string SignConnectUrl(const std::string& url, const std::string& body) {
     const std::string timestamp = GetTimeStamp();
-    return fmt::format("{}?timestamp={}&sign={}&appkey={}", url, timestamp, GetSign(body, timestamp),
-                       Settings::Text("promotion.appKey"));
+    return fmt::format("{}?timestamp={}&sign={}&appkey={}", url, timestamp, GetSign(body, timestamp), appKey());
 }
 
 /// Reads a reply's text. What it gives hands the reply to the success callback; nothing when it is not a success.
@@ -83,8 +96,7 @@ Routine ConnectAPI(const char* path, const Body& body, Success<Reply> success, F
             InvokeAction(success, reply);
         };
     };
-    const std::string url = fmt::format("{}://{}:{}{}", addressHeader, Settings::Text("promotion.host"),
-                                        Settings::Integer("promotion.port", kDefaultPort), path);
+    const std::string url = fmt::format("{}://{}:{}{}", addressHeader, addressIP(), port(), path);
     return Connect(url, JsonCustom::ToJson(body), accept, std::move(fail), checkActioning);
 }
 
@@ -95,7 +107,7 @@ PromotRequestBodyGameKey GameKey(const std::string& bundle, PromotPlatformType p
 }  // namespace
 
 bool HasHost() {
-    return !Settings::Text("promotion.host").empty();
+    return !addressIP().empty();
 }
 
 bool inActioning() {
@@ -150,7 +162,7 @@ std::string GetTimeStamp() {
 }
 
 std::string GetSign(const std::string& first, const std::string& second) {
-    return GetSHA1(first + second + Settings::Text("promotion.appSecret") + Settings::Text("promotion.appKey"));
+    return GetSHA1(first + second + appSecretId() + appKey());
 }
 
 std::string GetSHA1(const std::string& input) {
