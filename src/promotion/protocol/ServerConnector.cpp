@@ -18,7 +18,10 @@ namespace {
 constexpr const char* addressHeader = "https";
 constexpr int kDefaultPort = 8090;
 
-// The server and the game's key and secret, which it must share with the server.
+/// Some thousands of games; a reply is parsed within one frame.
+constexpr size_t kMaxReplyBytes = 2 << 20;
+
+// The settings that name the server, and the key and secret that this game shares with it.
 std::string addressIP() {
     return Settings::Text("promotion.host");
 }
@@ -31,8 +34,6 @@ std::string appKey() {
 std::string appSecretId() {
     return Settings::Text("promotion.appSecret");
 }
-/// Some thousands of games; a reply is parsed within one frame.
-constexpr size_t kMaxReplyBytes = 2 << 20;
 
 struct Lock {
     std::shared_ptr<bool> held = std::make_shared<bool>(false);
