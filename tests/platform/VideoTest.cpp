@@ -3,6 +3,7 @@
 #include "platform/render/gl/Texture.h"
 #include "platform/resources/Content.h"
 #include "platform/video/VideoPlayer.h"
+#include "promo-server/PromoServer.h"
 #include "support/GameTest.h"
 
 namespace nextstop {
@@ -11,7 +12,7 @@ namespace {
 class VideoTest : public GameTest {
 protected:
     /// Four seconds at 24 frames a second.
-    const std::filesystem::path film = Content::Folder().parent_path() / "server-content/promo/rocket/video.mp4";
+    const std::filesystem::path film = promo::CatalogueFolder() / "rocket/video.mp4";
     VideoPlayer& player =
         Spawn(R"({"AudioSource": {}, "VideoPlayer": {"targetAudioSource": "."}})").Require<VideoPlayer>();
 

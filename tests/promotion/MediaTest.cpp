@@ -36,7 +36,7 @@ protected:
         return names;
     }
 
-    const fs::path iconFile = Content::Folder().parent_path() / "server-content/promo/rocket/icon.png";
+    const fs::path iconFile = promo::CatalogueFolder() / "rocket/icon.png";
     const std::string iconBytes = ReadFile(iconFile);
 };
 
@@ -119,7 +119,7 @@ TEST_F(MediaTest, AChangedSumRestartsTheLoaderEvenInMidDownload) {
     StartIdle();
     const Loader loader = Load(Icon("1"));
     Resource changed = Icon("1");
-    const std::string bytes = ReadFile(Content::Folder().parent_path() / "server-content/promo/ferry/icon.png");
+    const std::string bytes = ReadFile(promo::CatalogueFolder() / "ferry/icon.png");
     changed.md5 = Md5(bytes);
     changed.url = server.Url("/media/ferry/icon.png");
     EXPECT_EQ(Load(changed), loader);

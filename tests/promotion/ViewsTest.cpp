@@ -132,6 +132,60 @@ TEST_F(ViewsTest, TheWindowPagesThroughFurtherGamesAndRecoversFromAFailedPage) {
     EXPECT_FALSE(Manager().InShowingPromotMoregames() || TimeManager::IsTimeFreeze());
 }
 
+TEST_F(ViewsTest, AListSizesItsContentToItsEntriesAndStopsAtItsLimit) {
+    AllowErrors("Null Promot Event Resource Ids");
+    auto& list = Spawn(R"({"size": [300, 600],
+        "ScrollView": {"content": "Content", "horizontal": false, "vertical": true},
+        "Ostrana.PromotScrollList": {"scrollRect": ".", "itemParent": "Content", "layoutGroup": "Content",
+                                     "itemPrefab": "Entry", "maxCountLimit": 20, "hasLoadAllContentFlags": ["Done"]},
+        "children": [
+          {"name": "Content", "VerticalLayout": {"spacing": 10, "padding": {"top": 5, "bottom": 5}}},
+          {"name": "Entry", "Ostrana.PromotDetailFillItem": {}, "LayoutElement": {"minHeight": 100}},
+          {"name": "Done"}]})")
+                     .Require<PromotScrollList>();
+    StepFrames();
+    const auto games = [](int count) {
+        GameList page;
+        for (int i = 0; i < count; ++i) page.push_back(FromValue<Game>(Value::Table{{"game_id", std::to_string(i)}}));
+        return page;
+    };
+    const Transform& content = list.scrollRect->content->transform();
+    list.SetInfos(games(4));
+    EXPECT_EQ(content.Size().y, 440);
+    list.limitMinShowAreaSize = true;
+    list.CaculateScrollContentSize();
+    EXPECT_EQ(content.Size().y, 600);
+
+    list.SetInfos(games(10));
+    list.AddInfos(games(10));
+    EXPECT_FALSE(list.hasLoadAllContent || list.object().Child("Done")->IsActive());
+    list.AddInfos(games(10));
+    EXPECT_EQ(list.infos.size(), 20u);
+    EXPECT_TRUE(list.hasLoadAllContent && list.object().Child("Done")->IsActive());
+    EXPECT_EQ(
+        std::ranges::count_if(list.items, [](const PromotDetailFillItem* entry) { return entry->object().IsActive(); }),
+        20);
+    EXPECT_EQ(content.Size().y, 20 * 100 + 19 * 10 + 10);
+}
+
+TEST_F(ViewsTest, PartsMissingFromATemplateAreSkipped) {
+    AllowErrors("Null videoCtrl");
+    auto& player = Spawn(R"({"Ostrana.PromotVideoPlayer": {}})").Require<PromotVideoPlayer>();
+    player.SetVideoFilePath("clip.mp4");
+    player.SetVideoFilePath("");
+
+    auto& window = Spawn(R"({"Ostrana.PromotMoregames": {"taps": [{"tapIndex": 0}, {"tapIndex": 1}]}})")
+                       .Require<PromotMoregames>();
+    StepFrames();
+    window.ChangeToTap(window.taps[1], false);
+    EXPECT_EQ(window.currentTap->tapIndex, 1);
+
+    Object& screen = Spawn(R"({"template": "Promotion/Screen", "children": [{"name": "Strip",
+        "Ostrana.PromotBanner": {"bannerSizeLandscapePreset": [{}], "bannerSizePortraitPreset": [{}]}}]})");
+    screen.Child("Strip")->Require<PromotBanner>().SetToTargetLayout(PromotBannerType::Banner,
+                                                                     PromotBannerPosition::Top);
+}
+
 TEST_F(ViewsTest, TheVideoPlaysOnItsTabOnlyAndObeysTheSoundSwitch) {
     Start();
     Manager().OpenPromotMoreGames(false);

@@ -197,10 +197,14 @@ private:
     Certificate certificate_;
     httplib::SSLServer server_{certificate_.Get(), certificate_.Key()};
     int port_ = Bind();
-    Catalogue catalogue_{PROMO_CATALOGUE, Url("/media/")};
+    Catalogue catalogue_{CatalogueFolder(), Url("/media/")};
     std::condition_variable changed_;
     std::jthread thread_;
 };
+
+std::filesystem::path CatalogueFolder() {
+    return PROMO_CATALOGUE;
+}
 
 PromoServer::PromoServer(ServerOptions options) : impl_(std::make_unique<Impl>(options)) {}
 

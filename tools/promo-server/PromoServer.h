@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ enum class Fault {
     BadPicture,
     Expired,
 };
+
+/// The baked games and media that every server serves: "<game>/icon.png" and the like.
+std::filesystem::path CatalogueFolder();
 
 struct ServerOptions {
     /// 0 takes any free port.

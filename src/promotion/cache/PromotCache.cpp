@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/app/Application.h"
@@ -61,12 +63,19 @@ struct CachedFile {
     fs::file_time_type written;
 };
 
+/// When the file was last read, for the record of what the trim deleted.
+std::string LastAccessText(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return "?";
+    const auto read = std::chrono::system_clock::from_time_t(info.st_atime);
+    return fmt::format("{:%F %T}", std::chrono::floor<std::chrono::seconds>(read));
+}
+
 void ClampFileCount(std::vector<CachedFile>& files, int maxCount) {
     std::ranges::sort(files, std::greater(), &CachedFile::written);
     for (; maxCount > 0 && std::ssize(files) > maxCount; files.pop_back()) {
-        const auto written = std::chrono::file_clock::to_sys(files.back().written);
-        PromotDebug::PrintMessage("Delete Cache File{} -> {:%F %T}", files.back().name,
-                                  std::chrono::floor<std::chrono::seconds>(written));
+        PromotDebug::PrintMessage("Delete Cache File{} -> {}", files.back().name,
+                                  LastAccessText(GetCacheFullPath(files.back().name)));
         RemoveFile(files.back().name);
     }
 }
@@ -101,8 +110,13 @@ bool CheckCachesDirFileExit(const std::string& name) {
 
 std::string SaveFileToCachesDir(const std::string& name, std::string_view bytes, bool overrideFile) {
     std::string path = GetCacheFullPath(name);
+    if (!IsPlainFileName(name)) {
+        const std::invalid_argument error("not a plain file name");
+        PromotDebug::LogError("SaveFileToCachesDir {} ExceptionType {} --> Error:{}", path, TypeName(typeid(error)),
+                              error.what());
+        return "";
+    }
     try {
-        if (!IsPlainFileName(name)) throw std::invalid_argument("not a plain file name");
         if (overrideFile || !IsRegularFile(path)) WriteAllBytes(path, bytes);
         return path;
     } catch (const std::exception& error) {

@@ -41,6 +41,10 @@ void PromotResourceInfoLoader::SetData(std::string bytes) {
 
 std::shared_ptr<Texture> PromotResourceInfoLoader::GetSprite() {
     if (_sprite || state != LoaderState::Success) return _sprite;
+    if (data.empty()) {
+        PromotDebug::LogError("Data Load Error with empty");
+        return _sprite;
+    }
     try {
         _sprite = std::make_shared<Texture>(Bitmap::Decode(data));
     } catch (const std::exception& error) {
@@ -52,7 +56,12 @@ std::shared_ptr<Texture> PromotResourceInfoLoader::GetSprite() {
 }
 
 const std::string& PromotResourceInfoLoader::GetFilePath() {
-    if (_filePath.empty() && state == LoaderState::Success) _filePath = GetCachesDirFilePath();
+    if (!_filePath.empty() || state != LoaderState::Success) return _filePath;
+    if (data.empty()) {
+        PromotDebug::LogError("Data Load Error with empty");
+    } else {
+        _filePath = GetCachesDirFilePath();
+    }
     return _filePath;
 }
 

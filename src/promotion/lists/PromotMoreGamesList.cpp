@@ -55,6 +55,7 @@ void PromotMoreGamesList::Describe(Description<PromotMoreGamesList>& d) {
         .Method("InitWithCheckTimeout", [](Self& self, float seconds) { self.InitWithCheckTimeout(seconds); })
         .Method("Instance", &Self::Instance)
         .Method("GetTargetName", &Self::GetTargetName)
+        .Method("RenameInstance", &Self::RenameInstance)
         .Method("CheckWaitTime", &Self::CheckWaitTime)
         .Method("CheckGameListReadyToShow", &Self::CheckGameListReadyToShow)
         .Method("CheckGameResouceReadyCondition", &Self::CheckGameResouceReadyCondition)
@@ -68,6 +69,7 @@ PromotMoreGamesList& PromotMoreGamesList::Instance() {
     if (!instance) {
         instance = Instantiate(GetTargetName()).Require<PromotMoreGamesList>();
         instance->object().KeepAcrossScenes();
+        instance->RenameInstance();
     }
     return *instance;
 }

@@ -23,6 +23,7 @@ public:
     static PromotMoreGamesList& Instance();
     /// Of its template, and so of its object.
     static std::string GetTargetName() { return "PromotMoreGamesList"; }
+    void RenameInstance() { object().name = GetTargetName(); }
 
     /// Each is given the game's name.
     std::vector<Ref<Text>> gameTitles;

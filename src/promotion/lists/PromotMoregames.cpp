@@ -59,7 +59,8 @@ void PromotMoregames::Describe(Description<PromotMoregames>& d) {
 
 void PromotMoregames::InitTapWindows() {
     if (taps.empty()) return PromotDebug::LogError("Error Tap Window Count");
-    const PromotMoregamesTap* chosen = currentTap ? GetTapByButton(currentTap->tapButton) : nullptr;
+    const PromotMoregamesTap* chosen =
+        currentTap ? PromotMoregamesTap::GetTapByButton(taps, currentTap->tapButton) : nullptr;
     InitTapWindows(chosen ? *chosen : taps.front());
 }
 
@@ -72,24 +73,25 @@ void PromotMoregames::InitTapWindows(const PromotMoregamesTap& initTap) {
 }
 
 void PromotMoregames::OnTapClick(PromotMoregameTapButton* evt) {
-    const PromotMoregamesTap* tap = GetTapByButton(evt);
+    const PromotMoregamesTap* tap = PromotMoregamesTap::GetTapByButton(taps, evt);
     tap ? ChangeToTap(*tap, false) : PromotDebug::LogError("Cann't Find Target TapWindow");
 }
 
 void PromotMoregames::ChangeToTap(const PromotMoregamesTap& nextTap, bool withoutTween) {
-    if (nextTap.scrollList) nextTap.scrollList->CaculateScrollContentSize();
+    nextTap.CaculateScrollContentSize();
     const std::optional<PromotMoregamesTap> previous = std::exchange(currentTap, nextTap);
     if (previous && previous->IsSame(nextTap)) return;
-    for (const PromotMoregamesTap& tap : taps) {
-        if (tap.tapButton) tap.tapButton->SetButtonStateView(tap.IsSame(nextTap));
-    }
+    for (const PromotMoregamesTap& tap : taps) tap.SetButtonStateView(tap.IsSame(nextTap));
     FinishWindowTweening();
-    nextTap.tapWindow->SetAsLastSibling();
-    nextTap.tapWindow->SetActive(true);
+    if (nextTap.tapWindow) {
+        nextTap.tapWindow->SetAsLastSibling();
+        nextTap.tapWindow->SetActive(true);
+    }
 
     if (withoutTween) {
         if (previous) PutAway(*previous);
-        return nextTap.tapWindow->transform().SetAnchoredPosition(centerShowPosition());
+        if (nextTap.tapWindow) nextTap.tapWindow->transform().SetAnchoredPosition(centerShowPosition());
+        return;
     }
     const bool forward = !previous || nextTap.tapIndex >= previous->tapIndex;
     const Vec2 behind = forward ? leftSideHidePosition() : rightSideHidePosition();
@@ -103,16 +105,15 @@ void PromotMoregames::FinishWindowTweening() {
 }
 
 void PromotMoregames::CaculateScrollContentSize() {
-    for (const PromotMoregamesTap& tap : taps) {
-        if (tap.scrollList) tap.scrollList->CaculateScrollContentSize();
-    }
+    for (const PromotMoregamesTap& tap : taps) tap.CaculateScrollContentSize();
 }
 
 void PromotMoregames::Close() {
     destroyToClose ? Destroy(object()) : object().SetActive(false);
 }
 
-const PromotMoregamesTap* PromotMoregames::GetTapByButton(const PromotMoregameTapButton* tapButton) const {
+const PromotMoregamesTap* PromotMoregamesTap::GetTapByButton(const std::vector<PromotMoregamesTap>& taps,
+                                                             const PromotMoregameTapButton* tapButton) {
     const auto found = std::ranges::find_if(taps, [&](const auto& tap) { return tap.tapButton.Get() == tapButton; });
     return tapButton && found != taps.end() ? &*found : nullptr;
 }

@@ -5,11 +5,15 @@
 
 namespace nextstop::Ostrana {
 
+class PromotMoregameTapButton;
+/// Raised with the tab button that was tapped.
+using PromotMoregameTapButtonEvent = Event<PromotMoregameTapButton&>;
+
 class PromotMoregameTapButton : public Component {
 public:
     static void Describe(Description<PromotMoregameTapButton>& d);
 
-    Event<PromotMoregameTapButton&> onClickEvent;
+    PromotMoregameTapButtonEvent onClickEvent;
     Ref<Image> stateImage;
     std::shared_ptr<Texture> onStateSprite, offStateSprite;
     Ref<Text> stateLable;
@@ -30,8 +34,18 @@ struct PromotMoregamesTap {
     Ref<Object> tapWindow;
     Ref<PromotScrollList> scrollList;
 
+    /// The first of `taps` with that button, or null.
+    static const PromotMoregamesTap* GetTapByButton(const std::vector<PromotMoregamesTap>& taps,
+                                                    const PromotMoregameTapButton* tapButton);
+
     bool IsSame(const PromotMoregamesTap& other) const {
         return tapButton.Get() == other.tapButton.Get() && tapWindow.Get() == other.tapWindow.Get();
+    }
+    void SetButtonStateView(bool flag) const {
+        if (tapButton) tapButton->SetButtonStateView(flag);
+    }
+    void CaculateScrollContentSize() const {
+        if (scrollList) scrollList->CaculateScrollContentSize();
     }
 };
 
@@ -49,9 +63,10 @@ public:
     std::vector<PromotMoregamesTap> taps;
     std::optional<PromotMoregamesTap> currentTap;
 
-    Vec2 leftSideHidePosition() const { return leftSideHideTransform->transform().AnchoredPosition(); }
-    Vec2 centerShowPosition() const { return centerShowTransform->transform().AnchoredPosition(); }
-    Vec2 rightSideHidePosition() const { return rightSideHideTransform->transform().AnchoredPosition(); }
+    // The origin stands in for a place that the template has not marked.
+    Vec2 leftSideHidePosition() const { return PlaceOf(leftSideHideTransform); }
+    Vec2 centerShowPosition() const { return PlaceOf(centerShowTransform); }
+    Vec2 rightSideHidePosition() const { return PlaceOf(rightSideHideTransform); }
 
     /// Starts on the tab of `currentTap`'s button, or on the first.
     void InitTapWindows();
@@ -65,7 +80,7 @@ public:
     void OnFirstFrame() override { InitTapWindows(); }
 
 private:
-    const PromotMoregamesTap* GetTapByButton(const PromotMoregameTapButton* tapButton) const;
+    static Vec2 PlaceOf(const Object* marker) { return marker ? marker->transform().AnchoredPosition() : Vec2(0); }
     void PutAway(const PromotMoregamesTap& tap);
     void TweenTap(Object* window, Vec2 initValue, Vec2 endValue, Ease tweenType, bool disactiveInComplete);
 

@@ -1,3 +1,4 @@
+#include "platform/net/HttpClient.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/lists/PromotMoregames.h"
 #include "promotion/manager/OstranaManagers.h"
@@ -115,6 +116,35 @@ void OstranaManagers::DescribeState(Description<Self>& d) {
         .ReadOnly("InShowingPromotMoregames", &Self::InShowingPromotMoregames);
 }
 
+// These name a loader by its resource, the loader being the manager's own.
+void OstranaManagers::DescribeLoaderOperations(Description<Self>& d) {
+    d.Method("StartLoadResourceDatas",
+             [](Self& self, PromotResponseBodyResourceInfo resource) {
+                 if (const Loader loader = self.FindLoader(resource)) self.StartLoadResourceDatas(loader);
+             })
+        .Method("StartLoadResourceDatas",
+                [](Self& self, PromotResponseBodyResourceInfo resource, float delay) {
+                    if (const Loader loader = self.FindLoader(resource)) self.StartLoadResourceDatas(loader, delay);
+                })
+        .Method("StartReLoadFailResourceDatas",
+                [](Self& self, PromotResponseBodyResourceInfo resource) {
+                    if (const Loader loader = self.FindLoader(resource)) self.StartReLoadFailResourceDatas(loader);
+                })
+        .Method("EndLoadResourceDatas",
+                [](Self& self, PromotResponseBodyResourceInfo resource) {
+                    if (const Loader loader = self.FindLoader(resource)) self.EndLoadResourceDatas(loader);
+                })
+        .Method("AddExpireResourceUrl",
+                [](Self& self, PromotResponseBodyResourceInfo resource) {
+                    const Loader loader = self.FindLoader(resource);
+                    return loader && self.AddExpireResourceUrl(loader);
+                })
+        .Method("CheckExpireResourceUrl", [](Self& self, std::string error, std::string text) {
+            return self.CheckExpireResourceUrl(
+                HttpTransfer{.done = true, .error = std::move(error), .body = std::move(text)});
+        });
+}
+
 void OstranaManagers::DescribeOperations(Description<Self>& d) {
     d.Method("Init", [](Self& self) { self.Init(); })
         .Method("Init", &Self::Init)
@@ -158,6 +188,14 @@ void OstranaManagers::DescribeOperations(Description<Self>& d) {
                 })
         .Method("StartLoadNextResourceDatas", [](Self& self) { self.StartLoadNextResourceDatas(); })
         .Method("StartLoadNextResourceDatas", &Self::StartLoadNextResourceDatas);
+    DescribeLoaderOperations(d);
+
+    // Data has no callbacks to give, so these take and ignore a null; the request goes unanswered.
+    d.Method("GetPromotGameInfos", [](Self& self, Object& item, Value) {
+         return self.GetPromotGameInfos(item, {});
+     }).Method("GetUnPromotGameInfos", [](Self& self, Object& item, Value, int startIndex) {
+        return self.GetUnPromotGameInfos(item, {}, startIndex);
+    });
 
     d.Method("AddDisplayedEvent", [](Self& self, PromotDetailFillItem& item) { self.AddDisplayedEvent(item); })
         .Method("AddDisplayedEvent", &Self::AddDisplayedEvent)

@@ -48,13 +48,13 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& rep
 
 Loader OstranaManagers::GetResourceLoader(bool force, const PromotResponseBodyResourceInfo* resource) {
     if (!resource) return nullptr;
-    LoaderList& loaders = PromotResourceInfoLoaderArray::GetLoaders(items, resource->resource_type);
-    const auto known = std::ranges::find_if(
-        loaders, [&](const Loader& loader) { return loader->resourceInfo.resource_id == resource->resource_id; });
-    const bool isNew = known == loaders.end();
+    Loader loader = FindLoader(*resource);
+    const bool isNew = !loader;
     if (isNew && !force) return nullptr;
-
-    Loader loader = isNew ? loaders.emplace_back(std::make_shared<PromotResourceInfoLoader>()) : *known;
+    if (isNew) {
+        loader = PromotResourceInfoLoaderArray::GetLoaders(items, resource->resource_type)
+                     .emplace_back(std::make_shared<PromotResourceInfoLoader>());
+    }
     if (isNew || loader->resourceInfo.md5 != resource->md5) {
         StopRoutine(loader->download);
         std::erase(inRequestingInfoLoaderList, loader);
@@ -67,6 +67,13 @@ Loader OstranaManagers::GetResourceLoader(bool force, const PromotResponseBodyRe
     }
     StartLoadResourceDatas(loader);
     return loader;
+}
+
+Loader OstranaManagers::FindLoader(const PromotResponseBodyResourceInfo& resource) {
+    const LoaderList& loaders = PromotResourceInfoLoaderArray::GetLoaders(items, resource.resource_type);
+    const auto known = std::ranges::find_if(
+        loaders, [&](const Loader& loader) { return loader->resourceInfo.resource_id == resource.resource_id; });
+    return known != loaders.end() ? *known : nullptr;
 }
 
 bool OstranaManagers::HasFreeSlot() const {

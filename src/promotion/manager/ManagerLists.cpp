@@ -55,9 +55,7 @@ void OstranaManagers::RequestPromotFlagFail(const std::string& reason) {
 void OstranaManagers::SendGameStartEventToServer() {
     StartWork(ServerConnector::SendGameStartEvent(
         bundle(), platform(),
-        [](const PromotResponseBodyMessage& reply) {
-            PrintMessage("SendGameStartEventSuccess:{}", reply.ResponeState());
-        },
+        [](const PromotResponseBodyMessage& reply) { PrintMessage("SendGameStartEventSuccess:{}", reply.ToString()); },
         [](const std::string& reason) { LogError("SendGameStartEventFail:{}", reason); }, false));
 }
 

@@ -50,7 +50,7 @@ void OstranaManagers::SendPromotEventsToServer(EventQueue& queue) {
     const char* name = clicks ? "SendClickEvent" : "SendDisplayedEvent";
     const auto success = [&queue, sent, name](const PromotResponseBodyMessage& reply) {
         Settle(queue.sending, sent);
-        PromotDebug::Log("{}Success:{}", name, reply.ResponeState());
+        PromotDebug::Log("{}Success:{}", name, reply.ToString());
     };
     const auto fail = [&queue, sent, name](const std::string& reason) {
         Settle(queue.sending, sent);

@@ -142,6 +142,7 @@ private:
     static void DescribeSettings(Description<OstranaManagers>& d);
     static void DescribeState(Description<OstranaManagers>& d);
     static void DescribeOperations(Description<OstranaManagers>& d);
+    static void DescribeLoaderOperations(Description<OstranaManagers>& d);
     static Ref<OstranaManagers>& _instance();
     static bool& firstInit();
 
@@ -178,6 +179,8 @@ private:
     void DeliverUnPromotGames();
     void FailUnPromotRequests();
 
+    /// The resource's loader, if it has one; nothing is started.
+    Loader FindLoader(const PromotResponseBodyResourceInfo& resource);
     bool HasFreeSlot() const;
     void StartLoadNextResourceDatas(bool reloadFail = false);
     void EndLoadResourceDatas(const Loader& loader);

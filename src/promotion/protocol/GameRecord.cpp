@@ -7,15 +7,12 @@ namespace nextstop::Ostrana {
 
 void PromotResponseBodyResourceInfo::Describe(Description<PromotResponseBodyResourceInfo>& d) {
     using Self = PromotResponseBodyResourceInfo;
-    d.Field("resource_id", &Self::resource_id)
-        .Field("name", &Self::name)
-        .Field("size", &Self::size)
-        .Field("md5", &Self::md5)
-        .Field("url", &Self::url);
+    d.Field("resource_id", &Self::resource_id);
     // As a plain number, so that a type this game does not know is passed over instead of failing the whole reply.
     d.Field(
         "resource_type", [](Self& self) { return static_cast<int>(self.resource_type); },
         [](Self& self, int type) { self.resource_type = PromotResourceType{type}; });
+    d.Field("name", &Self::name).Field("size", &Self::size).Field("md5", &Self::md5).Field("url", &Self::url);
 }
 
 std::string PromotResponseBodyResourceInfo::ToString() const {

@@ -13,6 +13,7 @@ struct PromotResponseBodyMessage {
 
     bool IsSuccess() const { return code == "0000"; }
     std::string ResponeState() const { return "{" + code + "," + msg + "}"; }
+    std::string ToString() const { return ResponeState(); }
     /// Tidies a reply that has just been read. The replies with games hide this with their own.
     void CheckAndFixNullError() {}
 };

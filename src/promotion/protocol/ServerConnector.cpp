@@ -17,8 +17,23 @@ namespace {
 
 constexpr const char* addressHeader = "https";
 constexpr int kDefaultPort = 8090;
+
 /// Some thousands of games; a reply is parsed within one frame.
 constexpr size_t kMaxReplyBytes = 2 << 20;
+
+// The settings that name the server, and the key and secret that this game shares with it.
+std::string addressIP() {
+    return Settings::Text("promotion.host");
+}
+int port() {
+    return Settings::Integer("promotion.port", kDefaultPort);
+}
+std::string appKey() {
+    return Settings::Text("promotion.appKey");
+}
+std::string appSecretId() {
+    return Settings::Text("promotion.appSecret");
+}
 
 struct Lock {
     std::shared_ptr<bool> held = std::make_shared<bool>(false);
@@ -43,12 +58,11 @@ void InvokeAction(const Callback& callback, const Argument& value) {
 
 std::string SignConnectUrl(const std::string& url, const std::string& body) {
     const std::string timestamp = GetTimeStamp();
-    return fmt::format("{}?timestamp={}&sign={}&appkey={}", url, timestamp, GetSign(body, timestamp),
-                       Settings::Text("promotion.appKey"));
+    return fmt::format("{}?timestamp={}&sign={}&appkey={}", url, timestamp, GetSign(body, timestamp), appKey());
 }
 
-/// Reads a reply's text and hands it to the success callback. False when it is not a success.
-using Acceptor = std::function<bool(const std::string& text, const std::string& signedUrl)>;
+/// Reads a reply's text. What it gives hands the reply to the success callback; nothing when it is not a success.
+using Acceptor = std::function<std::function<void()>(const std::string& text)>;
 
 Routine Connect(std::string url, std::string body, Acceptor accept, Fail fail, bool checkActioning) {
     if (checkActioning && inActioning()) InvokeAction(fail, PromotDebug::WaitForLastOneRequest);
@@ -66,24 +80,24 @@ Routine Connect(std::string url, std::string body, Acceptor accept, Fail fail, b
     PromotDebug::Catching("Connect " + signedUrl + ", Exception:", [&] {
         if (!reply.error.empty()) return InvokeAction(fail, "www.Error:" + reply.error + " www.Text " + reply.body);
         PromotDebug::Log("url:{} -> Result Text:{}", signedUrl, reply.body);
+        const std::function<void()> deliver = accept(reply.body);
         PromotDebug::Log("{} Use Time:{}", url, ToText(static_cast<float>(Clock::Real() - startTime)));
-        if (!accept(reply.body, signedUrl)) InvokeAction(fail, " www.Text " + reply.body);
+        if (!deliver) return InvokeAction(fail, " www.Text " + reply.body);
+        PromotDebug::Catching("End Connect:" + signedUrl + " success callback Error:", deliver);
     });
 }
 
 template <class Body, class Reply>
 Routine ConnectAPI(const char* path, const Body& body, Success<Reply> success, Fail fail, bool checkActioning) {
-    const auto accept = [success](const std::string& text, const std::string& signedUrl) {
+    const auto accept = [success](const std::string& text) -> std::function<void()> {
         std::optional<Reply> reply = JsonCustom::ToObject<Reply>(text);
-        if (!reply || !reply->IsSuccess()) return false;
-        PromotDebug::Catching("End Connect:" + signedUrl + " success callback Error:", [&] {
-            reply->CheckAndFixNullError();
-            InvokeAction(success, *reply);
-        });
-        return true;
+        if (!reply || !reply->IsSuccess()) return nullptr;
+        return [success, reply = std::move(*reply)]() mutable {
+            reply.CheckAndFixNullError();
+            InvokeAction(success, reply);
+        };
     };
-    const std::string url = fmt::format("{}://{}:{}{}", addressHeader, Settings::Text("promotion.host"),
-                                        Settings::Integer("promotion.port", kDefaultPort), path);
+    const std::string url = fmt::format("{}://{}:{}{}", addressHeader, addressIP(), port(), path);
     return Connect(url, JsonCustom::ToJson(body), accept, std::move(fail), checkActioning);
 }
 
@@ -94,7 +108,7 @@ PromotRequestBodyGameKey GameKey(const std::string& bundle, PromotPlatformType p
 }  // namespace
 
 bool HasHost() {
-    return !Settings::Text("promotion.host").empty();
+    return !addressIP().empty();
 }
 
 bool inActioning() {
@@ -149,10 +163,12 @@ std::string GetTimeStamp() {
 }
 
 std::string GetSign(const std::string& first, const std::string& second) {
-    const std::string text =
-        first + second + Settings::Text("promotion.appSecret") + Settings::Text("promotion.appKey");
+    return GetSHA1(first + second + appSecretId() + appKey());
+}
+
+std::string GetSHA1(const std::string& input) {
     std::string signature;
-    PromotDebug::Catching("SHA1 Error:", [&] { signature = Sha1(SortedForSigning(text)); });
+    PromotDebug::Catching("SHA1 Error:", [&] { signature = Sha1(SortedForSigning(input)); });
     return signature;
 }
 

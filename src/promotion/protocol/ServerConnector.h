@@ -49,5 +49,7 @@ Routine SendDisplayedEvenst(Success<PromotResponseBodyMessage> success, Fail fai
 std::string GetTimeStamp();
 /// Signs a body and its timestamp with the secret and the key. Empty when the digest fails.
 std::string GetSign(const std::string& first, const std::string& second);
+/// The digest of the text as the server sorts it; empty, with the error logged, when the digest fails.
+std::string GetSHA1(const std::string& input);
 
 }  // namespace nextstop::Ostrana::ServerConnector

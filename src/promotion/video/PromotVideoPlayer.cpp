@@ -76,11 +76,15 @@ void PromotVideoPlayer::SetVideoFilePath(std::string path) {
 
 void PromotVideoPlayer::PlayVideo() {
     FreshState();
-    if (std::exchange(preVideoFilePath, videoFilePath) == videoFilePath) return;
+    if (std::exchange(preVideoFilePath, videoFilePath) == videoFilePath && !videoFilePath.empty()) return;
     SetTexture(empty_VideoTexture);
+    if (!videoCtrl) {
+        if (!videoFilePath.empty()) PromotDebug::LogError(" -> Null videoCtrl gameobject ");
+        return;
+    }
     // An empty address too, or the player would take up the old file when it is next enabled.
     videoCtrl->SetUrl(videoFilePath.empty() ? "" : "file://" + videoFilePath);
-    if (videoFilePath.empty()) return;
+    if (videoFilePath.empty()) return videoCtrl->Stop();
     if (loadFaceAnimation) loadFaceAnimation->StartTween();
     videoCtrl->Play();
 }

@@ -11,6 +11,12 @@ void PromotBanner::PromotBannerSizePreset::Describe(Description<PromotBannerSize
     d.Field("type", &Self::type).Field("lengthRation", &Self::lengthRation).Field("heightPreset", &Self::heightPreset);
 }
 
+const PromotBanner::PromotBannerSizePreset* PromotBanner::PromotBannerSizePreset::GetSizePreset(
+    const std::vector<PromotBannerSizePreset>& list, PromotBannerType type) {
+    const auto found = std::ranges::find(list, type, &PromotBannerSizePreset::type);
+    return found != list.end() ? &*found : nullptr;
+}
+
 void PromotBanner::Describe(Description<PromotBanner>& d) {
     using Self = PromotBanner;
     d.Base<PromotItem>()
@@ -46,9 +52,9 @@ void PromotBanner::SetToTargetLayout(PromotBannerType type, PromotBannerPosition
 
 void PromotBanner::FreshLayout() {
     PromotDebug::Log("Type {}, Position {}", EnumName(nowType), EnumName(nowPosition));
-    const auto preset = std::ranges::find(bannerSizePreset(), nowType, &PromotBannerSizePreset::type);
-    if (preset == bannerSizePreset().end()) return PromotDebug::Log("Not Such Type Banner:{}", EnumName(nowType));
-    if (!canvasScaler()) return;
+    const PromotBannerSizePreset* preset = PromotBannerSizePreset::GetSizePreset(bannerSizePreset(), nowType);
+    if (!preset) return PromotDebug::Log("Not Such Type Banner:{}", EnumName(nowType));
+    if (!canvasScaler() || !detailItem) return;
 
     const Vec2 size = preset->GetBannerSize(canvasScaler()->referenceResolution.x);
     PromotDebug::Log("{} -> banner size :({:.1f}, {:.1f})", object().name, size.x, size.y);

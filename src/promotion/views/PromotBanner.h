@@ -18,6 +18,9 @@ public:
         float heightPreset = 100;  ///< design units
 
         Vec2 GetBannerSize(float canvasWidth) const { return {lengthRation * std::trunc(canvasWidth), heightPreset}; }
+        /// The first of `list` of that type, or null.
+        static const PromotBannerSizePreset* GetSizePreset(const std::vector<PromotBannerSizePreset>& list,
+                                                           PromotBannerType type);
     };
     using Presets = std::vector<PromotBannerSizePreset>;
 

@@ -155,7 +155,8 @@ void PromotCanvasOrientation::OnFrame() {
                          ToText(detectCanvasOrientationLeft), ToText(inChangeCanvasOrientation));
     }
     if (detectCanvasOrientationLeft >= 0) detectCanvasOrientationLeft -= Clock::RealDelta();
-    if (!inChangeCanvasOrientation) SetScreenStateItems(canvasOrientation());
+    const bool hasItems = !portraitStateItems.empty() || !landscapeStateItems.empty();
+    if (!inChangeCanvasOrientation && hasItems) SetScreenStateItems(canvasOrientation());
 }
 
 std::string PromotCanvasOrientation::Orientations(ScreenOrientation target) {

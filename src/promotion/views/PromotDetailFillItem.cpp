@@ -55,7 +55,9 @@ void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
 }
 
 void PromotDetailFillItem::VideoInfo::CheckInfo() {
-    nowVideo = CheckLoader() && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
+    // A failed download is only started again: the player keeps what it was last told.
+    if (!CheckLoader() && infoLoader) return;
+    nowVideo = infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
     if (std::exchange(hasInited, true) && nowVideo == preVideo) return;
     preVideo = nowVideo;
     stateChangeEvent.Raise(nowVideo);
@@ -81,6 +83,7 @@ void PromotDetailFillItem::Describe(Description<PromotDetailFillItem>& d) {
         .ReadOnly("rectTransform", &Self::rectTransform)
         .ReadOnly("_rectTransform", &Self::rectTransform);
     d.Method("FillInfo", &Self::FillInfo)
+        .Method("FillInfo", [](Self&, Text* text, std::string info) { Fill(text, std::move(info)); })
         .Method("ReFillInfo", &Self::ReFillInfo)
         .Method("ClearInfo", &Self::ClearInfo)
         .Method("UpdateResourceIds", &Self::UpdateResourceIds)

@@ -8,6 +8,11 @@
 namespace nextstop::Ostrana {
 
 using Objects = std::vector<Ref<Object>>;
+class PromotDetailFillItem;
+/// Raised with the entry that was tapped.
+using PromotClickEvent = Event<PromotDetailFillItem&>;
+/// Raised with a video's cached file, or an empty path.
+using VideoStateChangeEvent = Event<std::string>;
 
 /// Shows one game on the widgets of an entry, any of which may be missing, and reports that it was seen or tapped.
 class PromotDetailFillItem : public Component {
@@ -42,7 +47,7 @@ public:
         void CheckInfo();
 
         /// Raised with the cached file's path, or an empty one, at first and whenever that changes.
-        Event<std::string> stateChangeEvent;
+        VideoStateChangeEvent stateChangeEvent;
         std::string preVideo;
         std::string nowVideo;
         bool hasInited = false;
@@ -55,7 +60,7 @@ public:
     static void SetEnable(const std::vector<Ref<Component>>& items, bool flag);
     static void SetPlatformType(const std::vector<PromotPlatformTypeFlags>& flags, PromotPlatformType targetType);
 
-    Event<PromotDetailFillItem&> onClickEvent;
+    PromotClickEvent onClickEvent;
     std::vector<PromotPlatformTypeFlags> platformFlags;
     /// One of these is shown, another at each fill.
     Objects randomShowItems;
