@@ -19,9 +19,11 @@ protected:
         options.seed = GetParam();
         options.settings.push_back(fmt::format("ads.fill={}", kFills[GetParam() % 4]));
         Player().money = GetParam() % 2 == 0 ? 20000 : 300;
-        // What the game logs by design: a look past the last level, and a second tap on a back button.
+        // What the game logs by design: a look past the last level, a second tap on a back button, and a rewarded
+        // video shown in place of a missing interstitial, which has nobody to pay.
         AllowErrors("level41");
         AllowErrors("Ignore Double Click");
+        AllowErrors("Null Error rewardResultMessTarget");
         Restart("");
     }
 
