@@ -1,12 +1,23 @@
 // Linked into every sanitized program.
 
-// Fontconfig keeps its configuration until the process ends, and so does the D-Bus connection that SDL opens.
+// The leak checker does not scan thread-local storage: with this toolchain it now and then takes an unmapped range for
+// a thread's storage and crashes, failing a test that passed. Libraries that keep per-thread state there (the TLS
+// library's error queues, SDL's error text, the sound server's and the loader's own) would then seem to leak, and are
+// named here, as are fontconfig's configuration and SDL's D-Bus connection, which stay until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus-1\n";
+    return "leak:libfontconfig\n"
+           "leak:libdbus-1\n"
+           "leak:libcrypto.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libsrt-gnutls.so\n"
+           "leak:libSDL2\n"
+           "leak:libpulse\n"
+           "leak:add_to_global_resize\n"
+           "leak:_dl_map_object_deps\n";
 }
 
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:use_tls=0";
 }
 
 extern "C" const char* __ubsan_default_options() {
