@@ -18,8 +18,9 @@ TEST(WindowTest, AGameThatCannotOpenSaysWhyInOneLine) {
     };
     for (const auto& [environment, reason] : cases) {
         const playtest::TemporaryFolder folder;
+        // Only the game's own output: the virtual display's wrapper may have something to say as it cleans up.
         const std::string command =
-            fmt::format("{0} timeout 60 '{1}/nextstop' --data-dir '{2}' >'{2}/output' 2>&1", environment,
+            fmt::format("{0} sh -c \"exec timeout 60 '{1}/nextstop' --data-dir '{2}' >'{2}/output' 2>&1\"", environment,
                         Content::Folder().parent_path().string(), folder.Path().string());
         EXPECT_NE(std::system(command.c_str()), 0);
         EXPECT_THAT(ReadFile(folder.Path() / "output"),
