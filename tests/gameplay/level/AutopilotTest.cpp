@@ -80,7 +80,7 @@ class Autopilot : public LevelTest, public testing::WithParamInterface<Trip> {};
 TEST_P(Autopilot, FetchesEveryoneInTimeWithoutAScratch) {
     const Trip& trip = GetParam();
     // Asking for the next level is how the game finds that there is none.
-    if (trip.level == career::kLevelCount) AllowErrors("level41");
+    if (trip.level == career::kLevelCount) AllowErrors(fmt::format("level{}", career::kLevelCount + 1));
     career::Choose(trip.level, trip.bus);
     Do("load", "ingame");
     StepFrames();

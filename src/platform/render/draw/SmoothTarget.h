@@ -1,31 +1,25 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/Shader.h"
 
 namespace nextstop {
 
-/// A screen-sized target with four samples a pixel, which is what smooths the world's edges.
+/// A screen-sized target for the world, whose edges are smoothed on their way to the screen. Four samples a pixel
+/// cost the software rasteriser half of a frame; finding the edges in the finished picture costs a tenth.
 class SmoothTarget {
 public:
     explicit SmoothTarget(Pixels size);
 
-    Pixels Size() const { return size_; }
-    void Bind() const;
-    /// Averages the samples onto the screen, and leaves the screen bound.
+    Pixels Size() const { return world_.Size(); }
+    void Bind();
+    /// Copies the world onto the screen with its edges smoothed, and leaves the screen bound.
     void Show();
 
 private:
-    void CopyFrom(unsigned framebuffer) const;
-
-    Pixels size_;
-    GlObject color_{GlObject::Kind::Renderbuffer};
-    GlObject depth_{GlObject::Kind::Renderbuffer};
-    GlObject framebuffer_{GlObject::Kind::Framebuffer};
-    /// Samples can be averaged only into the same pixel format; a screen of another goes by way of this.
-    std::optional<RenderTarget> detour_;
-    bool screenTried_ = false;
+    RenderTarget world_;
+    Shader smoothing_;
+    GlObject noVertices_{GlObject::Kind::VertexArray};
 };
 
 }  // namespace nextstop
