@@ -20,7 +20,10 @@ bool& FirstInit() {
 template <class T>
 T* FindOrCreateOnce(Object& (*create)()) {
     Ref<T>& instance = InstanceSlot<T>();
-    if (!instance && (instance = Find<T>())) FirstInit<T>() = false;
+    if (!instance) {
+        instance = Find<T>();
+        if (instance) FirstInit<T>() = false;
+    }
     if (!instance && std::exchange(FirstInit<T>(), false)) instance = create().template Require<T>();
     return instance;
 }

@@ -86,7 +86,7 @@ std::filesystem::path LayeredMap::Save() {
         throw DataError(fmt::format("\"{}\" is no picture path", OutputPath));
     }
     if (!OutputTexture) Render();
-    const std::filesystem::path file = *options.editedContent / "art" / (OutputPath + ".png");
+    std::filesystem::path file = *options.editedContent / "art" / (OutputPath + ".png");
     const std::filesystem::path draft = file.string() + ".new";
     std::filesystem::create_directories(file.parent_path());
     OutputTexture->GetBitmap().WritePng(draft);
