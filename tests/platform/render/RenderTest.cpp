@@ -77,6 +77,21 @@ TEST_F(RenderTest, ScreenAndWorldAgreeWithThePicture) {
     }
 }
 
+TEST_F(RenderTest, TheEdgesOfTheWorldAreSmoothedAndItsFlatPartsLeftAlone) {
+    MeshRenderer& cube = Cube({0, 0, 4});
+    cube.transform().SetLocalAngles({0, 0, 30});
+    const Bitmap picture = Picture();
+
+    // Along a slanted edge some pixels lie between the cube and the background; inside and outside they are exact.
+    int between = 0;
+    for (const Rgba8& pixel : picture.pixels) {
+        if (pixel.r > 0 && pixel.r < 255 && pixel.g == 0 && pixel.b == 0) ++between;
+    }
+    EXPECT_GT(between, 20);
+    EXPECT_EQ(ColorAt({0, 0, 4}), red);
+    EXPECT_EQ(ColorAt({0, 2, 4}), black);
+}
+
 TEST_F(RenderTest, OnlyWhatIsInViewAndInReachIsDrawn) {
     camera->cullingMask.bits = ~LayerMask::Of(3).bits;
     camera->layerCullDistances = {0, 20};
