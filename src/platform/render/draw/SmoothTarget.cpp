@@ -26,13 +26,18 @@ out vec4 pixel;
 
 float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
+// A neighbour past the edge of the screen is read from the edge itself.
+float BrightnessAt(ivec2 at) {
+    return Brightness(texelFetch(picture, clamp(at, ivec2(0), textureSize(picture, 0) - 1), 0).rgb);
+}
+
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     vec3 middle = texelFetch(picture, at, 0).rgb;
-    float nw = Brightness(texelFetch(picture, at + ivec2(-1, 1), 0).rgb);
-    float ne = Brightness(texelFetch(picture, at + ivec2(1, 1), 0).rgb);
-    float sw = Brightness(texelFetch(picture, at + ivec2(-1, -1), 0).rgb);
-    float se = Brightness(texelFetch(picture, at + ivec2(1, -1), 0).rgb);
+    float nw = BrightnessAt(at + ivec2(-1, 1));
+    float ne = BrightnessAt(at + ivec2(1, 1));
+    float sw = BrightnessAt(at + ivec2(-1, -1));
+    float se = BrightnessAt(at + ivec2(1, -1));
     float m = Brightness(middle);
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
@@ -62,7 +67,6 @@ void SmoothTarget::Bind() {
 }
 
 void SmoothTarget::Show() {
-    world_.GlName();
     GlContext::Current()->BindScreen();
     for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
     smoothing_.Use();
