@@ -22,10 +22,7 @@ public:
     void FreashPosition();
     void FreashPoint();
 
-    void OnFirstFrame() override {
-        points.clear();
-        CallLater("Creat", 0.1f);
-    }
+    void OnFirstFrame() override { CallLater("Creat", 0.1f); }
     void OnFrame() override;
 
 private:
