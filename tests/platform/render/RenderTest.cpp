@@ -18,12 +18,12 @@ public:
     std::string seen;
 };
 
-/// A camera at the origin that looks along +Z at a black 200x100 screen, and the model "Cube".
+/// A camera at the origin that looks along +Z at a black 200x100 screen, and the model "Cube", tiled by the metre.
 class RenderTest : public GameTest {
 protected:
     RenderTest() {
         std::filesystem::create_directories(content_.Path() / "models");
-        bake::Model cube(bake::Box({1, 1, 1}));
+        bake::Model cube(bake::Box({1, 1, 1}).Tiled(1), "Test/Red");
         cube.Add("Model.far", bake::Panel({1, 1}).Turned(0, 180)).Write(content_.Path() / "models/Cube.glb");
         options.extraContent.push_back(content_.Path());
         options.width = 200;
@@ -90,6 +90,27 @@ TEST_F(RenderTest, TheEdgesOfTheWorldAreSmoothedAndItsFlatPartsLeftAlone) {
     EXPECT_GT(between, 20);
     EXPECT_EQ(ColorAt({0, 0, 4}), red);
     EXPECT_EQ(ColorAt({0, 2, 4}), black);
+}
+
+TEST_F(RenderTest, AFinePatternSeenSmallTurnsToItsMeanColour) {
+    // Odd sides, so that every smaller level rounds down.
+    Bitmap checks = Bitmap::Filled({7, 5}, {0, 0, 0, 1});
+    for (int y = 0; y < checks.size.y; ++y) {
+        for (int x = 0; x < checks.size.x; ++x) {
+            if ((x + y) % 2 == 0) checks.At(x, y) = Rgba8(255);
+        }
+    }
+    Material& material = *Cube({0, 0, 4}).OwnMaterial();
+    material.shading = Shading::Unlit;
+    material.color = {1, 1, 1, 1};
+    material.mainTexture = std::make_shared<Texture>(checks, TextureSettings{.repeat = true});
+    material.tiling = {60, 60};
+
+    for (const Vec3& point : {Vec3(0, 0, 3.5f), Vec3(0.3f, -0.2f, 3.5f)}) {
+        const glm::ivec3 color = ColorAt(point);
+        EXPECT_NEAR(color.r, 128, 20) << "at " << point.x << ", " << point.y;
+        EXPECT_EQ(color.r, color.b);
+    }
 }
 
 TEST_F(RenderTest, OnlyWhatIsInViewAndInReachIsDrawn) {

@@ -75,16 +75,27 @@ Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
 }
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half = Filled((size + 1) / 2, kClear);
-    for (int y = 0; y < half.size.y; ++y) {
-        for (int x = 0; x < half.size.x; ++x) {
-            const auto at = [&](int dx, int dy) {
-                return glm::ivec4(At(std::min(2 * x + dx, size.x - 1), std::min(2 * y + dy, size.y - 1)));
-            };
-            half.At(x, y) = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+    return ShrunkTo((size + 1) / 2);
+}
+
+Bitmap Bitmap::NextMipmap() const {
+    return ShrunkTo(glm::max(size / 2, 1));
+}
+
+Bitmap Bitmap::ShrunkTo(Pixels smaller) const {
+    Bitmap result{smaller, std::vector<Rgba8>(size_t(smaller.x) * smaller.y)};
+    for (int y = 0; y < smaller.y; ++y) {
+        const Rgba8* above = &pixels[size_t(std::min(2 * y, size.y - 1)) * size.x];
+        const Rgba8* below = &pixels[size_t(std::min(2 * y + 1, size.y - 1)) * size.x];
+        Rgba8* out = &result.pixels[size_t(y) * smaller.x];
+        for (int x = 0; x < smaller.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+            const auto sum = glm::u16vec4(above[left]) + glm::u16vec4(above[right]) + glm::u16vec4(below[left]) +
+                             glm::u16vec4(below[right]) + glm::u16vec4(2);
+            out[x] = Rgba8(sum / glm::u16vec4(4));
         }
     }
-    return half;
+    return result;
 }
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {

@@ -25,6 +25,12 @@ int64_t Moment() {
     return Clock::FrameCount() + 2 * Scenes::ChangeCount();
 }
 
+/// Pixels that are missing leave the level's content to what is drawn into it.
+void SendLevel(int level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+}
+
 TextureSettings ReadSettings(const std::string& path) {
     const auto file = Content::Find("art", path, ".json");
     if (!file) return {};
@@ -123,12 +129,20 @@ void Texture::Upload() const {
     halved_ = IsTooFineForScreen();
     const Bitmap half = halved_ ? GetBitmap().Halved() : Bitmap();
     const Bitmap& sent = halved_ ? half : GetBitmap();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sent.size.x, sent.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 IsBottomUp() ? nullptr : sent.pixels.data());
+    const bool mipmapped = settings_.mipmaps && !sent.pixels.empty();
+    SendLevel(0, sent);
+    // Made here rather than by GL: a software rasteriser draws each level in turn, and takes many times as long.
+    if (mipmapped && sent.size != Pixels(1)) {
+        Bitmap smaller = sent.NextMipmap();
+        for (int level = 1;; ++level) {
+            SendLevel(level, smaller);
+            if (smaller.size == Pixels(1)) break;
+            smaller = smaller.NextMipmap();
+        }
+    }
     if (!file_.empty()) std::vector<Rgba8>().swap(bitmap_.pixels);
-    if (settings_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two mipmap levels would double what a software rasteriser pays for each pixel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     const GLint wrap = settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
