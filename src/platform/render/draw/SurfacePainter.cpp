@@ -7,18 +7,11 @@
 namespace nextstop {
 namespace {
 
-enum Feature : unsigned {
-    kTextured = 1,
-    kLit = 2,
-    kLamps = 4,
-    kGlossy = 8,
-    kEmissive = 16,
-    kBlended = 32,
-    kHazy = 64,
-    kReflectionMapped = 128
-};
-constexpr const char* kFeatureNames[] = {"TEXTURED", "LIT",     "LAMPS", "GLOSSY",
-                                         "EMISSIVE", "BLENDED", "HAZY",  "REFLECTION_MAPPED"};
+// Each combination is a program of its own, and a software rasteriser compiles each again for every state it is
+// drawn with, for about a tenth of a second. So only what changes the work for each pixel or vertex is compiled in;
+// light, emission and haze are uniforms, and cost nothing where they are zero.
+enum Feature : unsigned { kTextured = 1, kLamps = 2, kGlossy = 4, kBlended = 8, kReflectionMapped = 16 };
+constexpr const char* kFeatureNames[] = {"TEXTURED", "LAMPS", "GLOSSY", "BLENDED", "REFLECTION_MAPPED"};
 
 constexpr size_t kMostLamps = 4;
 
@@ -32,6 +25,7 @@ uniform mat3 normalToWorld;
 uniform vec4 tint, tiling;
 uniform vec3 eye, towardsSun, sunColor, ambient, bounce;
 uniform vec2 hazeRamp;
+uniform float lit;
 uniform vec4 lampPlace[4];  // position, 1 / range
 uniform vec4 lampAim[4];    // direction, cosine of half the cone
 uniform vec3 lampColor[4];
@@ -48,7 +42,6 @@ void main() {
     vec3 world = (objectToWorld * vec4(position, 1.0)).xyz;
     normal = normalize(normalToWorld * (normalAndGlow.xyz * 2.0 - 1.0));
     sight = world - eye;
-#if LIT
     // The sun wraps a little past the edge of the shade, which keeps rounded toys soft.
     vec3 light = mix(bounce, ambient, normal.y * 0.5 + 0.5) + sunColor * max(dot(normal, towardsSun) * 0.85 + 0.15, 0.0);
     // A little comes back from the opposite side, so that walls in the shade still differ from one another.
@@ -62,8 +55,7 @@ void main() {
         light += lampColor[i] * fade * cone * max(dot(normal, toLamp), 0.0);
     }
 #endif
-    shade.rgb *= mix(light, vec3(1.0), normalAndGlow.w);
-#endif
+    shade.rgb *= mix(vec3(1.0), mix(light, vec3(1.0), normalAndGlow.w), lit);
 }
 )";
 
@@ -97,16 +89,10 @@ void main() {
 #endif
     color.rgb = mix(color.rgb, sky, shine * (0.05 + 0.3 * grazing * grazing * grazing)) + sunColor * shine * glint * glint * 0.6;
 #endif
-#if EMISSIVE
     color.rgb += emission;
-#endif
-#if HAZY
     // Eased, so that the haze has no visible front where it becomes complete.
     float clarity = 1.0 - clamp(haze, 0.0, 1.0);
     clarity *= 0.5 + 0.5 * clarity;
-#else
-    float clarity = 1.0;
-#endif
 #if BLENDED
     pixel = vec4(color.rgb, covering) * color.a * clarity;
 #else
@@ -144,10 +130,8 @@ void SetLamps(const Shader& shader, const std::vector<const Light*>& lamps) {
 }
 
 unsigned FeaturesOf(const Material& material) {
-    return (material.mainTexture ? kTextured : 0u) | (material.shading == Shading::Lit ? kLit : 0u) |
-           (material.gloss > 0 ? kGlossy : 0u) | (ToVec3(material.emission) != Vec3(0) ? kEmissive : 0u) |
-           (material.blending != Blending::Opaque ? kBlended : 0u) | (material.haze ? kHazy : 0u) |
-           (material.reflectionMap ? kReflectionMapped : 0u);
+    return (material.mainTexture ? kTextured : 0u) | (material.gloss > 0 ? kGlossy : 0u) |
+           (material.blending != Blending::Opaque ? kBlended : 0u) | (material.reflectionMap ? kReflectionMapped : 0u);
 }
 
 void Switch(GLenum capability, bool on) {
@@ -184,14 +168,14 @@ const Shader& SurfacePainter::Use(unsigned features, const DrawList& list) {
     shader.Set("bounce", ToVec3(lighting.sky.bounce));
     shader.Set("zenith", ToVec3(lighting.sky.zenith));
     shader.Set("horizon", ToVec3(lighting.sky.horizon));
-    shader.Set("hazeRamp", lighting.HazeRamp());
     return shader;
 }
 
 void SurfacePainter::Draw(const MeshDraw& draw, const DrawList& list) {
     const Material& material = *draw.material;
     const unsigned features = FeaturesOf(material);
-    const auto lamps = features & kLit ? LampsOn(draw.bounds, list.lighting) : std::vector<const Light*>();
+    const bool lit = material.shading == Shading::Lit;
+    const auto lamps = lit ? LampsOn(draw.bounds, list.lighting) : std::vector<const Light*>();
     const Shader& shader = Use(features | (lamps.empty() ? 0u : kLamps), list);
     if (!lamps.empty()) SetLamps(shader, lamps);
 
@@ -200,6 +184,8 @@ void SurfacePainter::Draw(const MeshDraw& draw, const DrawList& list) {
     shader.Set("objectToWorld", draw.matrix);
     shader.Set("normalToWorld", normalToWorld);
     shader.Set("tint", material.color);
+    shader.Set("lit", lit ? 1.0f : 0.0f);
+    shader.Set("hazeRamp", material.haze ? list.lighting.HazeRamp() : Vec2(0));
     shader.Set("emission", ToVec3(material.emission));
     shader.Set("gloss", material.gloss);
     shader.Set("covering", material.blending == Blending::Additive ? 0.0f : 1.0f);
