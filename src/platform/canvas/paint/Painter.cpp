@@ -25,7 +25,8 @@ flat in vec4 color;
 uniform sampler2D picture;
 uniform vec2 maskCenter;
 uniform vec2 maskStraightHalf;
-uniform float maskRadius;
+uniform float maskRadius;  // 0 where nothing is rounded
+uniform bool greyed;
 out vec4 result;
 
 void main() {
@@ -34,23 +35,21 @@ void main() {
     // The bias picks the larger of two mipmap levels, so that art is never magnified into a blur.
     result *= texture(picture, uv, -0.45);
 #endif
-#if GREYED
-    result.rgb = dot(result.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.72, 0.74, 0.74) + vec3(0.12, 0.14, 0.21);
-#endif
-#if ROUNDED
-    float intoCorner = length(max(abs(gl_FragCoord.xy - maskCenter) - maskStraightHalf, 0.0));
-    result.a *= clamp(maskRadius - intoCorner + 0.5, 0.0, 1.0);
-#endif
+    if (greyed) result.rgb = dot(result.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.72, 0.74, 0.74) + vec3(0.12, 0.14, 0.21);
+    if (maskRadius > 0.0) {
+        float intoCorner = length(max(abs(gl_FragCoord.xy - maskCenter) - maskStraightHalf, 0.0));
+        result.a *= clamp(maskRadius - intoCorner + 0.5, 0.0, 1.0);
+    }
 })";
 
 void ApplyClip(const Clip& clip, const Shader& shader, Vec2 screen) {
     const Pixels from = glm::round(glm::clamp(clip.bounds.min, Vec2(0), screen));
     const Pixels to = glm::round(glm::clamp(clip.bounds.max, Vec2(from), screen));
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    shader.Set("maskRadius", std::max(clip.radius, 0.0f));
     if (clip.radius <= 0) return;
     shader.Set("maskCenter", clip.rounded.Center());
     shader.Set("maskStraightHalf", clip.rounded.Size() / 2.0f - clip.radius);
-    shader.Set("maskRadius", clip.radius);
 }
 
 }  // namespace
@@ -84,6 +83,7 @@ void Painter::Paint(const DrawList& list) {
         shader.Use();
         shader.Set("screenSize", screen);
         ApplyClip(batch.style.clip, shader, screen);
+        shader.Set("greyed", batch.style.greyed ? 1 : 0);
         if (batch.style.texture) batch.style.texture->Bind();
         buffer_->Draw(firstIndex, batch.indices.size());
         firstIndex += batch.indices.size();
@@ -93,12 +93,9 @@ void Painter::Paint(const DrawList& list) {
 }
 
 const Shader& Painter::ShaderFor(const DrawList::Style& style) {
-    const int textured = style.texture != nullptr, rounded = style.clip.radius > 0, greyed = style.greyed;
-    std::optional<Shader>& shader = shaders_[textured][rounded][greyed];
-    if (!shader) {
-        shader.emplace(kVertexSource, fmt::format("#define TEXTURED {}\n#define ROUNDED {}\n#define GREYED {}\n{}",
-                                                  textured, rounded, greyed, kFragmentSource));
-    }
+    const bool textured = style.texture != nullptr;
+    std::optional<Shader>& shader = shaders_[textured];
+    if (!shader) shader.emplace(kVertexSource, fmt::format("#define TEXTURED {}\n{}", int(textured), kFragmentSource));
     return *shader;
 }
 

@@ -17,8 +17,9 @@ private:
     const Shader& ShaderFor(const DrawList::Style& style);
 
     std::optional<VertexBuffer> buffer_;
-    /// By whether a style is textured, rounded and greyed: each costs in every pixel, so it is compiled in only if so.
-    std::optional<Shader> shaders_[2][2][2];
+    /// By whether a style is textured. Rounding and greying are uniforms: each program is compiled again by a
+    /// software rasteriser for every texture and state that it meets, and a level would wait for each.
+    std::optional<Shader> shaders_[2];
 };
 
 }  // namespace nextstop
