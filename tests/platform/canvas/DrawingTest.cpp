@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/canvas/CanvasTest.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/device/Device.h"
@@ -72,6 +74,28 @@ TEST_F(DrawingTest, ATextureOutlivesItsApplicationAndDrawsInTheNext) {
         The<RawImage>().texture = texture;
         EXPECT_EQ(RedAt(State<Device>().Capture(), {0, 0}), red);
     }
+}
+
+TEST_F(DrawingTest, APictureDrawsWhenItIsFirstDrawnLongAfterItsLoadAndADamagedOneIsNamed) {
+    playtest::TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "art");
+    const std::string png = ReadFile(*Content::Find("art", "UI/Circle", ".png"));
+    std::ofstream(content.Path() / "art/Kept.png", std::ios::binary) << png;
+    std::ofstream(content.Path() / "art/Torn.png", std::ios::binary) << png.substr(0, png.size() / 2);
+    options.extraContent.push_back(content.Path());
+    Restart();
+
+    // Loaded, then left undrawn past a scene change and many frames: its decoded pixels are let go meanwhile.
+    const auto kept = Resources::Get<Texture>("Kept");
+    Do("load", "Empty");
+    StepFrames(60);
+    Show(R"({"size": 200, "RawImage": {}})");
+    The<RawImage>().texture = kept;
+    EXPECT_EQ(RedAt(State<Device>().Capture(), {0, 0}), 255);
+
+    The<RawImage>().texture = Resources::Get<Texture>("Torn");
+    EXPECT_EQ(RedAt(State<Device>().Capture(), {0, 0}), 0);
+    ExpectError("Torn.png: damaged picture");
 }
 
 TEST_F(DrawingTest, DamagedAndHugePicturesAreRefused) {

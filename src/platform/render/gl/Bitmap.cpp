@@ -74,15 +74,9 @@ Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
     });
 }
 
-Bitmap Bitmap::Halved() const {
-    return ShrunkTo((size + 1) / 2);
-}
-
+// Each pixel is the mean of the two by two that it covers; an odd last row or column is repeated.
 Bitmap Bitmap::NextMipmap() const {
-    return ShrunkTo(glm::max(size / 2, 1));
-}
-
-Bitmap Bitmap::ShrunkTo(Pixels smaller) const {
+    const Pixels smaller = glm::max(size / 2, 1);
     Bitmap result{smaller, std::vector<Rgba8>(size_t(smaller.x) * smaller.y)};
     for (int y = 0; y < smaller.y; ++y) {
         const Rgba8* above = &pixels[size_t(std::min(2 * y, size.y - 1)) * size.x];

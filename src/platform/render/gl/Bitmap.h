@@ -26,8 +26,6 @@ struct Bitmap {
     /// Without decoding it.
     static Pixels ReadSize(const std::filesystem::path& file);
 
-    /// Half as wide and high, rounded up, each pixel the mean of four.
-    Bitmap Halved() const;
     /// The next mipmap level: half as wide and high, rounded down to at least one, each pixel the mean of four.
     Bitmap NextMipmap() const;
 
@@ -36,10 +34,6 @@ struct Bitmap {
 
     Rgba8& At(int x, int y) { return pixels[size_t(y) * size.x + x]; }
     Rgba8 At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
-
-private:
-    /// Each pixel of the result is the mean of the two by two that it covers, the last row or column repeated.
-    Bitmap ShrunkTo(Pixels smaller) const;
 };
 
 }  // namespace nextstop

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
+#include <span>
+
 #include "platform/app/Clock.h"
 #include "platform/app/Log.h"
 #include "platform/app/State.h"
@@ -13,8 +16,15 @@
 namespace nextstop {
 namespace {
 
-/// How many pixels of pictures from files stay in GL while they are not being drawn: at most 16 MB with their mipmaps.
-constexpr int kResidentPixels = 3'000'000;
+/// How many pixels of pictures from files stay in GL while they are not being drawn: at most 27 MB with their mipmaps.
+constexpr int kResidentPixels = 5'000'000;
+/// How many may wait, decoded on other threads, for a first draw that might not come: at most 21 MB with mipmaps.
+constexpr int64_t kReadAheadPixels = 4'000'000;
+/// How many frames such a picture waits for its first draw before its pixels are let go.
+constexpr int64_t kReadAheadPatience = 30;
+/// Interface art baked at this many pixels for each design unit, or more, may be sent to GL at half its size.
+constexpr float kHalvableScale = 3;
+constexpr size_t kEveryLevel = SIZE_MAX;
 
 struct Residents {
     std::vector<std::weak_ptr<const Texture>> textures;
@@ -25,10 +35,36 @@ int64_t Moment() {
     return Clock::FrameCount() + 2 * Scenes::ChangeCount();
 }
 
-/// Pixels that are missing leave the level's content to what is drawn into it.
-void SendLevel(int level, const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+/// Up to `count` smaller mipmap levels below `top`, down to one pixel.
+std::vector<Bitmap> LevelsBelow(const Bitmap& top, size_t count) {
+    std::vector<Bitmap> levels;
+    for (const Bitmap* above = &top; levels.size() < count && above->size != Pixels(1) && !above->pixels.empty();
+         above = &levels.back()) {
+        levels.push_back(above->NextMipmap());
+    }
+    return levels;
+}
+
+/// A picture, and the smaller levels that its upload may need.
+std::vector<Bitmap> WithLevelsBelow(Bitmap picture, TextureSettings settings) {
+    const size_t needed = settings.mipmaps ? kEveryLevel : settings.scale >= kHalvableScale ? 1 : 0;
+    std::vector<Bitmap> levels = LevelsBelow(picture, needed);
+    levels.insert(levels.begin(), std::move(picture));
+    return levels;
+}
+
+std::vector<Bitmap> ReadLevels(const std::filesystem::path& file, TextureSettings settings) {
+    return WithLevelsBelow(Bitmap::Read(file), settings);
+}
+
+/// Missing pixels leave the levels' content to what is drawn into them.
+void Send(const Bitmap& top, std::span<const Bitmap> below) {
+    const auto send = [](int level, const Bitmap& bitmap) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    };
+    send(0, top);
+    for (size_t i = 0; i < below.size(); ++i) send(static_cast<int>(i + 1), below[i]);
 }
 
 TextureSettings ReadSettings(const std::string& path) {
@@ -44,6 +80,50 @@ TextureSettings ReadSettings(const std::string& path) {
 
 }  // namespace
 
+/// A picture being decoded on another thread since it was loaded, so that its first draw need not wait for it.
+struct ReadAhead {
+    std::future<std::vector<Bitmap>> levels;
+    int64_t since = 0;
+};
+
+/// Keeps what waits decoded for a first draw within bounds.
+class ReadsAhead final : public System {
+public:
+    bool HasRoomFor(int64_t pixels) const { return pixels_ + pixels <= kReadAheadPixels; }
+
+    void Add(const std::shared_ptr<ReadAhead>& read, int64_t pixels) {
+        reads_.push_back({read, pixels});
+        pixels_ += pixels;
+    }
+
+    void Run(Phase phase) override {
+        if (phase == Phase::Commit) LetGo(Moment() - kReadAheadPatience);
+    }
+
+    /// What the last scene did not draw in its time, the next one is not likely to either.
+    void OnSceneChange() override { LetGo(std::exchange(lastChange_, Moment())); }
+
+private:
+    /// Of those started before `moment`, and of those that have been taken.
+    void LetGo(int64_t moment) {
+        std::erase_if(reads_, [&](const Entry& entry) {
+            const auto read = entry.read.lock();
+            if (read && read->levels.valid() && read->since >= moment) return false;
+            if (read) read->levels = {};
+            pixels_ -= entry.pixels;
+            return true;
+        });
+    }
+
+    struct Entry {
+        std::weak_ptr<ReadAhead> read;
+        int64_t pixels;
+    };
+    std::vector<Entry> reads_;
+    int64_t pixels_ = 0;
+    int64_t lastChange_ = 0;
+};
+
 Texture::Texture(Bitmap bitmap, TextureSettings settings) : bitmap_(std::move(bitmap)), settings_(settings) {}
 
 Texture::Texture(Pixels size) : bitmap_{size, {}}, settings_{.mipmaps = false} {}
@@ -51,9 +131,42 @@ Texture::Texture(Pixels size) : bitmap_{size, {}}, settings_{.mipmaps = false} {
 Texture::Texture(std::filesystem::path file, TextureSettings settings)
     : bitmap_{Bitmap::ReadSize(file), {}}, file_(std::move(file)), settings_(settings) {}
 
+Texture::~Texture() = default;
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     const auto file = Content::Find("art", path, ".png");
-    return file ? std::make_shared<Texture>(*file, ReadSettings(path)) : nullptr;
+    if (!file) return nullptr;
+    auto texture = std::make_shared<Texture>(*file, ReadSettings(path));
+    texture->StartReadingAhead();
+    return texture;
+}
+
+// A scene names its pictures as it is built, and draws them a frame or two later. Decoding them meanwhile, side by
+// side, saves most of the wait at its first frame.
+void Texture::StartReadingAhead() {
+    const int64_t pixels = int64_t(Size().x) * Size().y;
+    ReadsAhead& reads = State<ReadsAhead>();
+    if (!reads.HasRoomFor(pixels)) return;
+    auto read = std::make_shared<ReadAhead>();
+    try {
+        read->levels = std::async(std::launch::async, ReadLevels, file_, settings_);
+    } catch (const std::system_error&) {
+        return;  // no thread to spare: it is read when it is first drawn
+    }
+    read->since = Moment();
+    reads.Add(read, pixels);
+    ahead_ = std::move(read);
+}
+
+std::vector<Bitmap> Texture::TakeLevels() const {
+    const std::shared_ptr<ReadAhead> ahead = std::exchange(ahead_, nullptr);
+    if (!bitmap_.pixels.empty()) return WithLevelsBelow({bitmap_.size, std::exchange(bitmap_.pixels, {})}, settings_);
+    std::vector<Bitmap> levels;
+    const bool read = Guarded("Texture", [&] {
+        levels = ahead && ahead->levels.valid() ? ahead->levels.get() : ReadLevels(file_, settings_);
+    });
+    if (read) return levels;
+    return WithLevelsBelow(Bitmap::Filled(Size(), kClear), settings_);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
@@ -99,7 +212,7 @@ bool Texture::IsTooFineForScreen() const {
     constexpr float kDesignHeight = 720;
     const Pixels screen = object_.Context().ScreenSize();
     const float pixelsPerUnit = static_cast<float>(std::min(screen.x, screen.y)) / kDesignHeight;
-    return !file_.empty() && settings_.scale >= 3 * std::max(pixelsPerUnit, 1.0f);
+    return !file_.empty() && settings_.scale >= kHalvableScale * std::max(pixelsPerUnit, 1.0f);
 }
 
 void Texture::MakeRoom() const {
@@ -127,20 +240,17 @@ void Texture::MakeRoom() const {
 void Texture::Upload() const {
     if (!file_.empty()) MakeRoom();
     halved_ = IsTooFineForScreen();
-    const Bitmap half = halved_ ? GetBitmap().Halved() : Bitmap();
-    const Bitmap& sent = halved_ ? half : GetBitmap();
-    const bool mipmapped = settings_.mipmaps && !sent.pixels.empty();
-    SendLevel(0, sent);
-    // Made here rather than by GL: a software rasteriser draws each level in turn, and takes many times as long.
-    if (mipmapped && sent.size != Pixels(1)) {
-        Bitmap smaller = sent.NextMipmap();
-        for (int level = 1;; ++level) {
-            SendLevel(level, smaller);
-            if (smaller.size == Pixels(1)) break;
-            smaller = smaller.NextMipmap();
-        }
+    // Mipmaps are made here rather than by GL: a software rasteriser draws each level in turn, many times slower.
+    bool mipmapped = settings_.mipmaps;
+    if (file_.empty()) {
+        // Pixels made at run time stay, to be edited or sent again.
+        mipmapped &= !bitmap_.pixels.empty();
+        Send(bitmap_, LevelsBelow(bitmap_, mipmapped ? kEveryLevel : 0));
+    } else {
+        const std::vector<Bitmap> levels = TakeLevels();
+        const size_t top = halved_ ? std::min<size_t>(1, levels.size() - 1) : 0;
+        Send(levels[top], mipmapped ? std::span(levels).subspan(top + 1) : std::span<const Bitmap>());
     }
-    if (!file_.empty()) std::vector<Rgba8>().swap(bitmap_.pixels);
     // Blending two mipmap levels would double what a software rasteriser pays for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     const GLint wrap = settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

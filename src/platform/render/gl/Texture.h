@@ -5,6 +5,8 @@
 
 namespace nextstop {
 
+struct ReadAhead;
+
 struct TextureSettings {
     bool mipmaps = true;
     bool repeat = false;
@@ -23,6 +25,7 @@ public:
     /// Storage with no pixels of its own, for a RenderTarget to draw into.
     explicit Texture(Pixels size);
     Texture(std::filesystem::path file, TextureSettings settings);
+    ~Texture() override;
 
     /// A picture under art/, with the settings in the file beside it.
     static std::shared_ptr<Texture> Load(const std::string& path);
@@ -43,11 +46,15 @@ public:
     unsigned GlName() const;
 
 private:
+    void StartReadingAhead();
+    /// A picture from a file, and the smaller levels that its upload may need; empty of pixels when it is unreadable.
+    std::vector<Bitmap> TakeLevels() const;
     void Upload() const;
     void MakeRoom() const;
     bool IsTooFineForScreen() const;
 
     mutable Bitmap bitmap_;
+    mutable std::shared_ptr<ReadAhead> ahead_;
     /// Where the pixels can be had again; empty when they cannot.
     std::filesystem::path file_;
     mutable int64_t lastBound_ = 0;
