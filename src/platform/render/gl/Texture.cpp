@@ -17,6 +17,7 @@ namespace nextstop {
 namespace {
 
 /// How many pixels of pictures from files stay in GL while they are not being drawn: at most 27 MB with their mipmaps.
+/// Enough for a level to find the interface art that the menus before it drew.
 constexpr int kResidentPixels = 5'000'000;
 /// How many may wait, decoded on other threads, for a first draw that might not come: at most 21 MB with mipmaps.
 constexpr int64_t kReadAheadPixels = 4'000'000;
@@ -104,7 +105,7 @@ public:
     void OnSceneChange() override { LetGo(std::exchange(lastChange_, Moment())); }
 
 private:
-    /// Of those started before `moment`, and of those that have been taken.
+    /// Lets go of the reads started before `moment`, and forgets those that have been taken.
     void LetGo(int64_t moment) {
         std::erase_if(reads_, [&](const Entry& entry) {
             const auto read = entry.read.lock();

@@ -17,7 +17,8 @@ struct TextureSettings {
 };
 
 /// A picture for drawing, in the world or on a canvas. It goes to GL when it is first bound.
-/// One from a file is only then decoded, and leaves GL again when others have needed the room for a while.
+/// One from a file is decoded on another thread as it is loaded, or else when it is bound, and leaves GL again when
+/// others have needed the room for a while.
 /// (0, 0) is its top left corner, except where IsBottomUp().
 class Texture : public Resource, public std::enable_shared_from_this<Texture> {
 public:
@@ -47,7 +48,7 @@ public:
 
 private:
     void StartReadingAhead();
-    /// A picture from a file, and the smaller levels that its upload may need; empty of pixels when it is unreadable.
+    /// A picture from a file, and the smaller levels that its upload may need; clear when it is unreadable.
     std::vector<Bitmap> TakeLevels() const;
     void Upload() const;
     void MakeRoom() const;
