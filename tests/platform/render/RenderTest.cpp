@@ -93,6 +93,14 @@ TEST_F(RenderTest, TheEdgesOfTheWorldAreSmoothedAndItsFlatPartsLeftAlone) {
 }
 
 TEST_F(RenderTest, AFinePatternSeenSmallTurnsToItsMeanColour) {
+    // Each smaller level keeps the picture's mean, so an odd last column is not left out.
+    for (const Pixels& size : {Pixels(3, 1), Pixels(7, 5), Pixels(6, 3), Pixels(64, 2)}) {
+        Bitmap level = Bitmap::Filled(size, {0, 0, 0, 1});
+        for (int y = 0; y < size.y; ++y) level.At(size.x - 1, y) = Rgba8(255);
+        while (level.size != Pixels(1)) level = level.NextMipmap();
+        EXPECT_NEAR(level.At(0, 0).r, 255.0 / size.x, 2) << size.x << "x" << size.y;
+    }
+
     // Odd sides, so that every smaller level rounds down.
     Bitmap checks = Bitmap::Filled({7, 5}, {0, 0, 0, 1});
     for (int y = 0; y < checks.size.y; ++y) {

@@ -8,8 +8,8 @@ namespace nextstop {
 namespace {
 
 // Each combination is a program of its own, and a software rasteriser compiles each again for every state it is
-// drawn with, for about a tenth of a second. So only what changes the work for each pixel or vertex is compiled in;
-// light, emission and haze are uniforms, and cost nothing where they are zero.
+// drawn with, for about a tenth of a second. So only what costs the most is compiled in: a texture, gloss and its map,
+// blending and lamps. Light, emission and haze are uniforms, cheap where they are not used.
 enum Feature : unsigned { kTextured = 1, kLamps = 2, kGlossy = 4, kBlended = 8, kReflectionMapped = 16 };
 constexpr const char* kFeatureNames[] = {"TEXTURED", "LAMPS", "GLOSSY", "BLENDED", "REFLECTION_MAPPED"};
 

@@ -30,6 +30,20 @@ Pixels SizeOf(std::string_view bytes) {
     return size;
 }
 
+/// For each pixel of a side shrunk from `from` pixels to `to`, the pixels that it covers and how much of each.
+std::vector<std::vector<std::pair<int, float>>> Footprints(int from, int to) {
+    const double step = double(from) / to;
+    std::vector<std::vector<std::pair<int, float>>> footprints(to);
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step, end = (i + 1) * step;
+        for (int j = static_cast<int>(start); j < from && j < end; ++j) {
+            const double covered = std::min<double>(end, j + 1) - std::max<double>(start, j);
+            if (covered > 0) footprints[i].emplace_back(j, static_cast<float>(covered / step));
+        }
+    }
+    return footprints;
+}
+
 }  // namespace
 
 Rgba8 ToRgba8(Color color) {
@@ -74,19 +88,32 @@ Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
     });
 }
 
-// Each pixel is the mean of the two by two that it covers; an odd last row or column is repeated.
+// Each pixel is the mean of what it covers: two by two where the sides are even, and parts of three where one is odd,
+// so that no row or column is left out and the level does not shift.
 Bitmap Bitmap::NextMipmap() const {
     const Pixels smaller = glm::max(size / 2, 1);
     Bitmap result{smaller, std::vector<Rgba8>(size_t(smaller.x) * smaller.y)};
+    if (size.x % 2 == 0 && size.y % 2 == 0) {
+        for (int y = 0; y < smaller.y; ++y) {
+            const Rgba8* above = &pixels[size_t(2 * y) * size.x];
+            const Rgba8* below = above + size.x;
+            Rgba8* out = &result.pixels[size_t(y) * smaller.x];
+            for (int x = 0; x < smaller.x; ++x) {
+                const auto sum = glm::u16vec4(above[2 * x]) + glm::u16vec4(above[2 * x + 1]) +
+                                 glm::u16vec4(below[2 * x]) + glm::u16vec4(below[2 * x + 1]) + glm::u16vec4(2);
+                out[x] = Rgba8(sum / glm::u16vec4(4));
+            }
+        }
+        return result;
+    }
+    const auto across = Footprints(size.x, smaller.x), down = Footprints(size.y, smaller.y);
     for (int y = 0; y < smaller.y; ++y) {
-        const Rgba8* above = &pixels[size_t(std::min(2 * y, size.y - 1)) * size.x];
-        const Rgba8* below = &pixels[size_t(std::min(2 * y + 1, size.y - 1)) * size.x];
-        Rgba8* out = &result.pixels[size_t(y) * smaller.x];
         for (int x = 0; x < smaller.x; ++x) {
-            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
-            const auto sum = glm::u16vec4(above[left]) + glm::u16vec4(above[right]) + glm::u16vec4(below[left]) +
-                             glm::u16vec4(below[right]) + glm::u16vec4(2);
-            out[x] = Rgba8(sum / glm::u16vec4(4));
+            Vec4 sum{0};
+            for (const auto& [row, rowShare] : down[y]) {
+                for (const auto& [column, share] : across[x]) sum += Vec4(At(column, row)) * (rowShare * share);
+            }
+            result.At(x, y) = Rgba8(glm::min(sum + 0.5f, Vec4(255)));
         }
     }
     return result;

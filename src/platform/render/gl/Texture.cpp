@@ -4,6 +4,7 @@
 
 #include <future>
 #include <span>
+#include <thread>
 
 #include "platform/app/Clock.h"
 #include "platform/app/Log.h"
@@ -90,7 +91,15 @@ struct ReadAhead {
 /// Keeps what waits decoded for a first draw within bounds.
 class ReadsAhead final : public System {
 public:
-    bool HasRoomFor(int64_t pixels) const { return pixels_ + pixels <= kReadAheadPixels; }
+    /// Within the pixels that may wait, and with a core free to decode.
+    bool HasRoomFor(int64_t pixels) const {
+        const auto decoding = std::ranges::count_if(reads_, [](const Entry& entry) {
+            const auto read = entry.read.lock();
+            return read && read->levels.valid() &&
+                   read->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        });
+        return pixels_ + pixels <= kReadAheadPixels && decoding < std::max(2u, std::thread::hardware_concurrency());
+    }
 
     void Add(const std::shared_ptr<ReadAhead>& read, int64_t pixels) {
         reads_.push_back({read, pixels});
@@ -179,7 +188,11 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 }
 
 const Bitmap& Texture::GetBitmap() const {
-    if (bitmap_.pixels.empty() && !file_.empty() && !Guarded("Texture", [&] { bitmap_ = Bitmap::Read(file_); })) {
+    if (!bitmap_.pixels.empty() || file_.empty()) return bitmap_;
+    const std::shared_ptr<ReadAhead> ahead = std::exchange(ahead_, nullptr);
+    if (!Guarded("Texture", [&] {
+            bitmap_ = ahead && ahead->levels.valid() ? std::move(ahead->levels.get()[0]) : Bitmap::Read(file_);
+        })) {
         bitmap_ = Bitmap::Filled(Size(), kClear);
     }
     return bitmap_;
