@@ -5,8 +5,8 @@
 
 namespace nextstop {
 
-/// Draws meshes. Its shader is compiled once for each mix of the features that cost the most for each pixel, so that a
-/// surface pays only for those that it uses.
+/// Draws meshes. Its shader is compiled once for each mix of the costliest features, so that a surface pays only for
+/// those that it uses.
 class SurfacePainter {
 public:
     /// Call before the first mesh of each camera.

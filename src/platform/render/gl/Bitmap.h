@@ -26,7 +26,7 @@ struct Bitmap {
     /// Without decoding it.
     static Pixels ReadSize(const std::filesystem::path& file);
 
-    /// The next mipmap level: half as wide and high, rounded down to at least one, each pixel the mean of four.
+    /// The next mipmap level: half as wide and high, rounded down to at least one, each pixel the mean of its area.
     Bitmap NextMipmap() const;
 
     /// Throws when the file cannot be written.

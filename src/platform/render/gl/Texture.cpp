@@ -170,13 +170,13 @@ void Texture::StartReadingAhead() {
 
 std::vector<Bitmap> Texture::TakeLevels() const {
     const std::shared_ptr<ReadAhead> ahead = std::exchange(ahead_, nullptr);
-    if (!bitmap_.pixels.empty()) return WithLevelsBelow({bitmap_.size, std::exchange(bitmap_.pixels, {})}, settings_);
-    std::vector<Bitmap> levels;
-    const bool read = Guarded("Texture", [&] {
-        levels = ahead && ahead->levels.valid() ? ahead->levels.get() : ReadLevels(file_, settings_);
-    });
-    if (read) return levels;
-    return WithLevelsBelow(Bitmap::Filled(Size(), kClear), settings_);
+    if (bitmap_.pixels.empty() && ahead && ahead->levels.valid()) {
+        std::vector<Bitmap> levels;
+        if (Guarded("Texture", [&] { levels = ahead->levels.get(); })) return levels;
+        bitmap_ = Bitmap::Filled(Size(), kClear);
+    }
+    GetBitmap();
+    return WithLevelsBelow({bitmap_.size, std::exchange(bitmap_.pixels, {})}, settings_);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
