@@ -57,7 +57,8 @@ void ZuvCarControllerV2::OnPhysicsStep() {
 void ZuvCarControllerV2::KeyboardControlling() {
     motorInput = Input::Axis("Vertical");
     if (gearbox.changingGear) motorInput = Clamp(motorInput, -1, 0);
-    steerInput = Lerp(steerInput, Input::Axis("Horizontal"), Clock::Delta() * 10);
+    // A tilted phone gives the axis up to twice the keys' travel: it reaches the lock sooner, never beyond.
+    steerInput = Clamp(Lerp(steerInput, Input::Axis("Horizontal"), Clock::Delta() * 10), -1, 1);
     boostInput = Input::Button("Fire2") ? 1.25f : 1;
     Steer(steerAngle * steerInput);
 }
