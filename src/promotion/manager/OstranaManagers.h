@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/util/BannerLocks.h"
 #include "platform/scene/Component.h"
 #include "promotion/manager/ManagerRecords.h"
-#include "promotion/manager/PromotBannerLocks.h"
 #include "promotion/manager/PromotDownloadPool.h"
 #include "promotion/manager/PromotEventReporter.h"
 #include "promotion/manager/PromotReadyLists.h"
@@ -212,7 +212,7 @@ private:
     Ref<PromotInterstital> currentPromotInterstital;
     Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
     Ref<PromotMoregames> currentPromotMoregames;
-    PromotBannerLocks bannerLocks_;
+    BannerLocks bannerLocks_;
 };
 
 /// The instance, for callers that cannot do without it: its absence throws.

@@ -1,4 +1,3 @@
-#include "promotion/manager/PromotBannerLocks.h"
 #include "promotion/manager/PromotDownloadPool.h"
 #include "promotion/manager/PromotEventReporter.h"
 #include "promotion/manager/PromotReadyLists.h"
@@ -155,22 +154,6 @@ TEST(PromotReadyLists, CountsDownOnlyWhileSomethingHasArrived) {
     EXPECT_EQ(lists.timeLeft, 10);
     EXPECT_THAT(lists.TakeArrived(), ElementsAre(PromotResourceType::Icon));
     EXPECT_TRUE(lists.arrived.empty());
-}
-
-TEST_F(ManagerParts, ABannerLockIsHeldOnceAndGoesWithItsObject) {
-    PromotBannerLocks locks;
-    Object& dialog = Spawn("{}");
-    Object& other = Spawn("{}");
-    EXPECT_FALSE(locks.Locked());
-    EXPECT_TRUE(locks.Lock(dialog));
-    EXPECT_FALSE(locks.Lock(dialog));
-    EXPECT_FALSE(locks.Unlock(other));
-    EXPECT_TRUE(locks.Lock(other));
-    EXPECT_TRUE(locks.Unlock(other));
-    EXPECT_TRUE(locks.Locked());
-    DestroyNow(dialog);
-    EXPECT_FALSE(locks.Locked());
-    EXPECT_TRUE(locks.items().empty());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "platform/scene/Object.h"
 
-namespace nextstop::Ostrana {
+namespace nextstop {
 
-/// The objects that keep the banner hidden while they exist. One that is destroyed lets go by itself.
-class PromotBannerLocks {
+/// The objects that keep a banner hidden while they exist. One that is destroyed lets go by itself.
+class BannerLocks {
 public:
     /// False when `item` holds a lock already.
     bool Lock(Object& item);
@@ -18,15 +18,16 @@ public:
     void Clear() { items_.clear(); }
 
     std::vector<Ref<Object>>& items() { return items_; }
+    const std::vector<Ref<Object>>& items() const { return items_; }
 
 private:
     std::vector<Ref<Object>> items_;
 };
 
-inline bool PromotBannerLocks::Lock(Object& item) {
+inline bool BannerLocks::Lock(Object& item) {
     if (std::ranges::count(items_, &item, &Ref<Object>::Get) > 0) return false;
     items_.emplace_back(item);
     return true;
 }
 
-}  // namespace nextstop::Ostrana
+}  // namespace nextstop
