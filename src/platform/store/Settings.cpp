@@ -22,7 +22,7 @@ struct Rule {
     std::optional<std::string> Refuse(const std::string& text) const {
         if (!choices.empty()) {
             if (std::ranges::count(choices, text) > 0) return std::nullopt;
-            return fmt::format("must be {}", fmt::join(choices, ", "));
+            return fmt::format("must be one of {}", fmt::join(choices, ", "));
         }
         if (const auto number = ParseInt(text); number && *number >= least && *number <= most) return std::nullopt;
         return fmt::format("must be a whole number from {} to {}", least, most);
