@@ -25,7 +25,6 @@ namespace detail {
 void Load(const std::string& key, int& value, Range range);
 
 // The preference encodings. A saved value of another kind leaves `value` alone.
-void Load(const std::string& key, int& value);
 void Load(const std::string& key, float& value);
 void Load(const std::string& key, bool& value);
 void Load(const std::string& key, std::string& value);
