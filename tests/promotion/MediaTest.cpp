@@ -69,7 +69,10 @@ TEST_F(MediaTest, FiveRunAtOnceAndFailuresHoldUpNoOthers) {
 TEST_F(MediaTest, RedirectsAreFollowedOnlyToTheWebAndNotForEver) {
     const auto fetch = [&](const std::string& query) {
         // Even a request that may read files must not be led to one.
-        HttpClient client({.caFile = server.GameSettings().at("promotion.caFile")});
+        const auto settings = server.GameSettings();
+        HttpClient client({.caFile = settings.at("promotion.caFile"),
+                           .localHost = settings.at("promotion.host"),
+                           .localPort = std::stoi(settings.at("promotion.port"))});
         const auto transfer = client.Send({.url = server.Url("/moved" + query), .allowFile = true});
         for (; !transfer->done; client.Deliver()) std::this_thread::yield();
         return *transfer;
