@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kVideoPrefix = "4_";
+constexpr std::string_view kPartialPrefix = "partial-";
 constexpr int kMaxMegabytes = 200;
 
 bool CanUse(const fs::path& folder) {
@@ -74,14 +75,17 @@ std::string LastAccessText(const std::string& path) {
     return fmt::format("{:%F %T}", std::chrono::floor<std::chrono::seconds>(read));
 }
 
-/// Every plain file of the folder, newest first. Another game may be trimming too, so a file that has gone is no
-/// error.
+/// Every plain file of the folder, newest first, but those still on their way here or in another game; one left
+/// behind by a game that stopped counts once it is an hour old. Another game may be trimming too, so a file that has
+/// gone is no error.
 std::vector<CachedFile> ListFiles() {
+    const auto arriving = fs::file_time_type::clock::now() - std::chrono::hours(1);
     std::vector<CachedFile> files;
     std::error_code gone;
     for (const fs::directory_entry& entry : fs::directory_iterator(CachesDir(), gone)) {
         CachedFile file{entry.path().filename(), entry.last_write_time(gone)};
         if (!gone) file.bytes = entry.file_size(gone);
+        if (file.name.starts_with(kPartialPrefix) && file.written > arriving) continue;
         if (!gone && IsRegularFile(entry)) files.push_back(std::move(file));
     }
     std::ranges::sort(files, std::greater(), &CachedFile::written);
@@ -145,7 +149,7 @@ std::string SaveFileToCachesDir(const std::string& name, std::string_view bytes,
 }
 
 std::string PartialFilePath() {
-    return CachesDir() + "partial-" + RandomToken(8);
+    return CachesDir() + std::string(kPartialPrefix) + RandomToken(8);
 }
 
 std::string MoveFileToCachesDir(const std::string& name, const std::string& from) {
@@ -188,7 +192,9 @@ void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
 }
 
 void ClaimCachesDirBytes(const std::string& keep) {
-    const uintmax_t most = uintmax_t(std::max(0, Settings::Integer("cache.maxMegabytes", kMaxMegabytes))) << 20;
+    const int megabytes = Settings::Integer("cache.maxMegabytes", kMaxMegabytes);
+    if (megabytes <= 0) return;
+    const uintmax_t most = uintmax_t(megabytes) << 20;
     std::vector<CachedFile> files = ListFiles();
     uintmax_t total = 0;
     for (const CachedFile& file : files) total += file.bytes;

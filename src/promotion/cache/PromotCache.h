@@ -27,8 +27,8 @@ std::string MoveFileToCachesDir(const std::string& name, const std::string& from
 
 /// Keeps only the newest videos and the newest other files; a maximum of 0 or less keeps all.
 void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount);
-/// Deletes the oldest files, videos or not, until the folder holds at most `cache.maxMegabytes` (200); `keep` is
-/// never deleted.
+/// Deletes the oldest files, videos or not, until the folder holds at most `cache.maxMegabytes` (200; 0 or less keeps
+/// all); `keep` is never deleted, nor is a file still on its way.
 void ClaimCachesDirBytes(const std::string& keep = "");
 
 }  // namespace nextstop::Ostrana::PromotCache
