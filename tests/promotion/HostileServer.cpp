@@ -137,8 +137,9 @@ public:
             const std::string rest = request.matches[2];
             response.set_redirect(hops > 0 ? fmt::format("/chain/{}{}", hops - 1, rest) : rest);
         });
-        server_.Get("/endless", [this](const httplib::Request& request, httplib::Response& response) {
+        server_.Get("/endless(/failing)?", [this](const httplib::Request& request, httplib::Response& response) {
             Note(request.path);
+            if (request.matches[1].matched) response.status = 500;
             auto sent = std::make_shared<size_t>(0);
             response.set_chunked_content_provider(kBytes, [sent](size_t, httplib::DataSink& sink) {
                 static const std::string block(1 << 16, 'x');

@@ -95,9 +95,9 @@ const Attack kAttacks[] = {
      }},
     {"EndlessAndOversizedBodies",
      [](HostileServer& server, const Decoys&, Json& games) {
-         for (int i = 0; i < 6; ++i) {
-             games.push_back(
-                 hostile::Game(fmt::format("e{}", i), server.Url(i % 2 ? "/endless" : "/oversized"), Md5("")));
+         const char* paths[] = {"/endless", "/oversized", "/endless/failing"};
+         for (int i = 0; i < 9; ++i) {
+             games.push_back(hostile::Game(fmt::format("e{}", i), server.Url(paths[i % 3]), Md5("")));
          }
      }},
     {"ThousandsOfGames",

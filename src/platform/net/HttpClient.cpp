@@ -120,6 +120,8 @@ public:
             result = {.error = fmt::format("Refused to connect to {}", refused_)};
         } else if (!cannotWrite_.empty()) {
             result = {.error = cannotWrite_};
+        } else if (code == CURLE_WRITE_ERROR && errorStatus_ != 0) {
+            result.error = fmt::format("HTTP {}", errorStatus_);
         } else if (code == CURLE_WRITE_ERROR) {
             result = {.error = "The reply is too large"};
         } else if (code != CURLE_OK) {
@@ -148,9 +150,16 @@ private:
         job.received_ += count;
         long status = 0;
         curl_easy_getinfo(job.Handle(), CURLINFO_RESPONSE_CODE, &status);
-        if (job.request_.saveTo.empty() || status >= 400) {
+        if (job.request_.saveTo.empty()) {
             job.result.body.append(bytes, count);
             return count;
+        }
+        if (status >= 400) {
+            // A failed download's text only says why, and it must not fill the memory that the file spares.
+            constexpr size_t kMostErrorBytes = 64 << 10;
+            job.result.body.append(bytes, std::min(count, kMostErrorBytes - job.result.body.size()));
+            job.errorStatus_ = status;
+            return job.result.body.size() < kMostErrorBytes ? count : CURL_WRITEFUNC_ERROR;
         }
         if (!job.file_) job.file_.reset(std::fopen(job.request_.saveTo.c_str(), "wb"));
         if (!job.file_ || std::fwrite(bytes, 1, count, job.file_.get()) != count) {
@@ -176,6 +185,7 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::string refused_;
     std::string cannotWrite_;
+    long errorStatus_ = 0;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{
         curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> easy_{curl_easy_init(), curl_easy_cleanup};
