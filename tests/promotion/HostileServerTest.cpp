@@ -206,7 +206,9 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
         "server\n",
         GetParam().name, attacked.peakMiB, attacked.cacheMiB, alone.peakMiB, alone.cacheMiB);
     EXPECT_EQ(decoys.Connections(), 0);
+#ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
     EXPECT_LE(attacked.peakMiB, alone.peakMiB + 100);
+#endif
     EXPECT_LE(attacked.cacheMiB, 200);
     EXPECT_EQ(FilesOutsideTheCache(), written);
     for (const auto& entry : fs::directory_iterator(Cache())) {
