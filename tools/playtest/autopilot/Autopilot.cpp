@@ -55,6 +55,12 @@ Sight Autopilot::Look(float aside) {
     if (const Route::Stop* stop = NextStop()) {
         sight.toStop = stop->at - place_;
         sight.parked = stop->bay->time;
+        const auto over = [&](const char* side) {
+            const auto found = std::ranges::find_if(
+                stop->bay->Sides, [&](const Ref<ParkTriger>& each) { return each && each->object().name == side; });
+            return found != stop->bay->Sides.end() && (*found)->hitCount > 0 ? 1.0f : 0.0f;
+        };
+        sight.overLine = {over("Right") - over("Left"), over("Front") - over("Back")};
     }
     return sight;
 }

@@ -29,7 +29,10 @@ struct Sight {
     float wantedSpeed = 0;      ///< m/s
     float toStop = INFINITY;    ///< m along the route to the next bay that is still to do; below zero, it is behind
     float parked = 0;           ///< s held in that bay, as its bar shows
-    bool canControl = true;     ///< false while a passenger boards, and once the level is over
+    /// The bus over that bay's lines, as anyone can see: x is 1 for the right one and -1 for the left, y 1 for the
+    /// front and -1 for the back.
+    Vec2 overLine{0};
+    bool canControl = true;  ///< false while a passenger boards, and once the level is over
 };
 
 /// Drives a bus along the level's route and stops it in every bay. It only looks and decides: it changes nothing.

@@ -105,6 +105,11 @@ void Novice::MakeUpMind(const Sight& sight, double now, double thought) {
     else if (waitingSince_ == INFINITY)
         waitingSince_ = now;
     if (now - waitingSince_ > kPatience) {
+        // Next time it aims away from the line that it stood over.
+        if (atTheStop) {
+            aside_ -= sight.overLine.x * kLaneMisjudged;
+            stopMisjudged_ -= sight.overLine.y * kStopMisjudged;
+        }
         backingUntil_ = now + kBackingUp;
         backToTheStop_ = overshot;
         reversePressed_ = false;
