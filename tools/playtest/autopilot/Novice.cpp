@@ -19,6 +19,8 @@ constexpr float kStopMisjudged = 1.2f;  ///< m
 constexpr double kPatience = 2.5;       ///< s standing where it wants to move, or in a bay whose bar does not fill
 constexpr double kBackingUp = 2.5;      ///< s
 
+constexpr std::array kKeys{&Keys::left, &Keys::right, &Keys::up, &Keys::down, &Keys::space};
+
 }  // namespace
 
 Novice::Novice(ZuvCarControllerV2& bus)
@@ -42,9 +44,7 @@ Keys Novice::Decide() {
 }
 
 Keys Novice::LetGo() {
-    for (bool Keys::*key : {&Keys::left, &Keys::right, &Keys::up, &Keys::down, &Keys::space}) {
-        Hold(key, false, Clock::Real());
-    }
+    for (bool Keys::*key : kKeys) Hold(key, false, Clock::Real());
     nextThought_ = 0;
     return keys_;
 }
@@ -54,7 +54,6 @@ const Sight& Novice::Remembered() const {
 }
 
 void Novice::Hold(bool Keys::*key, bool down, double now) {
-    static constexpr std::array kKeys{&Keys::left, &Keys::right, &Keys::up, &Keys::down, &Keys::space};
     const auto index = static_cast<size_t>(std::ranges::find(kKeys, key) - kKeys.begin());
     if (keys_.*key == down) return;
     if (!down && now < pressedAt_[index] + kShortestPress) return;
@@ -107,8 +106,9 @@ void Novice::MakeUpMind(const Sight& sight, double now, double thought) {
     if (now - waitingSince_ > kPatience) {
         // Next time it aims away from the line that it stood over.
         if (atTheStop) {
-            aside_ -= sight.overLine.x * kLaneMisjudged;
-            stopMisjudged_ -= sight.overLine.y * kStopMisjudged;
+            aside_ = Clamp(aside_ - sight.overLine.x * kLaneMisjudged, -2 * kLaneMisjudged, 2 * kLaneMisjudged);
+            stopMisjudged_ =
+                Clamp(stopMisjudged_ - sight.overLine.y * kStopMisjudged, -2 * kStopMisjudged, 2 * kStopMisjudged);
         }
         backingUntil_ = now + kBackingUp;
         backToTheStop_ = overshot;
