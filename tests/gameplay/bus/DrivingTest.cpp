@@ -189,6 +189,22 @@ void CanBePlacedByShortTaps(BusTest& t) {
     }
 }
 
+// A tap of a steering key at walking pace: the bus must answer while the key is down, not mostly after it is let go.
+void TurnsWhileTheKeyIsHeld(BusTest& t) {
+    t.PutBus(kOpenField);
+    t.Step(1);
+    t.Press("Up");
+    ASSERT_LT(t.TimeUntil([&] { return t.Speed() >= 1.4f; }, 10), 10);
+    t.Release("Up");
+    const float before = t.Yaw();
+    t.Hold("Right", 0.3);
+    const float held = t.Yaw() - before;
+    t.Step(2);
+    const float whole = t.Yaw() - before;
+    EXPECT_GT(whole, 1) << "degrees";
+    EXPECT_GE(Figure("tapWhileHeld", held / whole), 0.5);
+}
+
 void TakesOnePathAndASteadyCameraAtAnyFrameRate(BusTest& t) {
     auto& rig = Instantiate("Driving/FollowCamera").Require<SmoothFollow>();
     std::vector<Vec3> ends;
@@ -238,6 +254,7 @@ const Scenario kScenarios[] = {
     {"Scrape", ScrapesAlongTheWallAndDrivesOn},
     {"Corner", ScrapesAlongBoxesAndStopsInTheirCorner},
     {"Taps", CanBePlacedByShortTaps},
+    {"SteeringTap", TurnsWhileTheKeyIsHeld},
     {"FrameRates", TakesOnePathAndASteadyCameraAtAnyFrameRate},
 };
 
