@@ -5,6 +5,7 @@
 #include "platform/resources/Content.h"
 #include "promo-server/PromoServer.h"
 #include "promotion/HostileServer.h"
+#include "promotion/PromotionTest.h"
 #include "promotion/manager/OstranaManagers.h"
 #include "support/GameTest.h"
 
@@ -125,6 +126,14 @@ const Attack kAttacks[] = {
              games.push_back(hostile::Game(fmt::format("h{}", i), server.Url("/files/huge.png"), Md5(huge)));
          }
      }},
+    {"GamesOfLargeFilesFourTimesTheCache",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         const std::string large(8 << 20, 'x');
+         server.Serve("/files/large", large);
+         for (int i = 0; i < 20; ++i) {
+             games.push_back(hostile::Game(fmt::format("l{}", i), server.Url("/files/large"), Md5(large)));
+         }
+     }},
 };
 
 class HostileServerTest : public GameTest, public testing::WithParamInterface<Attack> {
@@ -213,14 +222,33 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
     EXPECT_LE(attacked.peakMiB, alone.peakMiB + 100);
 #endif
-    EXPECT_LE(attacked.cacheMiB, 200);
+    // Files in use stay even past the budget; the trim has deleted all that it may.
+    EXPECT_LE(attacked.cacheMiB,
+              std::max(200.0, double(CachedBytesInUse(Do("get", "Ostrana.OstranaManagers", "items"))) / kMiB));
     EXPECT_EQ(FilesOutsideTheCache(), written);
     for (const auto& entry : fs::directory_iterator(Cache())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("partial-")) << entry.path();
     }
-    // The game goes on, and has what the sound game needs.
+    // The game goes on, and has what the sound game needs on show.
     EXPECT_TRUE(Manager().IsPromotBannerReady());
     EXPECT_TRUE(fs::exists(Cache() / "0_sound-0.png"));
+    for (int type = 0; type < 5; ++type) {
+        const Json& record = sound["resources"][type];
+        const PromotResponseBodyResourceInfo resource{.resource_id = record["resource_id"].get<std::string>(),
+                                                      .resource_type = PromotResourceType(type),
+                                                      .name = record["name"].get<std::string>(),
+                                                      .md5 = record["md5"].get<std::string>(),
+                                                      .url = record["url"].get<std::string>()};
+        const Loader loader = Manager().GetResourceLoader(false, &resource);
+        if (type == 0) {
+            ASSERT_TRUE(loader && loader->state == LoaderState::Success);
+        }
+        if (!loader || loader->state != LoaderState::Success) continue;
+        EXPECT_TRUE(fs::exists(loader->GetFilePath())) << resource.resource_id;
+        if (type != int(PromotResourceType::ShortVideo)) {
+            EXPECT_NE(loader->GetSprite(), nullptr) << type;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacks, HostileServerTest, testing::ValuesIn(kAttacks),

@@ -2,6 +2,8 @@
 
 #include "platform/net/Digest.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/gl/Bitmap.h"
+#include "platform/render/gl/Texture.h"
 #include "platform/resources/Content.h"
 #include "promotion/HostileServer.h"
 #include "promotion/PromotionTest.h"
@@ -35,6 +37,12 @@ protected:
             names.push_back(entry.path().lexically_relative(under));
         std::ranges::sort(names);
         return names;
+    }
+
+    uintmax_t CacheBytes() const {
+        uintmax_t bytes = 0;
+        for (const auto& entry : fs::directory_iterator(Cache())) bytes += entry.file_size();
+        return bytes;
     }
 
     const fs::path iconFile = promo::CatalogueFolder() / "rocket/icon.png";
@@ -170,7 +178,8 @@ TEST_F(MediaTest, BytesThatAreNoPictureFailTheLoader) {
 
 TEST_F(MediaTest, APictureOver2048OnASideIsRefusedBeforeItIsDecoded) {
     StartIdle();
-    for (const int side : {2048, 2049}) {
+    // Past 8192 the picture could not be decoded at all, and is refused all the same.
+    for (const int side : {2048, 2049, 8193}) {
         const std::string bytes = hostile::PlainPng(side), path = fmt::format("/media/{}.png", side);
         server.SetReply(path, bytes);
         Resource picture = Icon(std::to_string(side));
@@ -182,6 +191,52 @@ TEST_F(MediaTest, APictureOver2048OnASideIsRefusedBeforeItIsDecoded) {
         EXPECT_EQ(fs::exists(Cache() / fmt::format("0_{}.png", side)), side <= 2048) << side;
     }
     ExpectError("a picture of 2049x2049 is larger than 2048 on a side");
+    ExpectError("a picture of 8193x8193 is larger than 2048 on a side");
+}
+
+TEST_F(MediaTest, AnUnwritableCacheKeepsEachDownloadInMemoryWithinItsBound) {
+    // The shared folder and the game's own both lie under regular files, which stops even root from writing there.
+    fs::remove_all(options.dataDir / "cache");
+    std::ofstream(options.dataDir / "cache") << "no folder";
+    RestartWith("cache.dir=" + iconFile.string());
+    StartIdle();
+    ExpectError("Access Denied!");
+    AllowErrors("Error Data File MD5");
+
+    struct Case {
+        const char* id;
+        std::string bytes;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"icon", iconBytes, true},
+        {"no-picture", "no picture at all", true},
+        {"2049", hostile::PlainPng(2049), false},
+        {"too-large", std::string(PromotResourceInfoLoader::kMostBytesInMemory + 1, 'x'), false},
+    };
+    std::map<std::string, Loader> loaders;
+    for (const auto& [id, bytes, succeeds] : cases) {
+        const std::string path = fmt::format("/media/{}.png", id);
+        server.SetReply(path, bytes);
+        Resource resource = Icon(id);
+        resource.md5 = Md5(bytes);
+        resource.url = server.Url(path);
+        const Loader loader = loaders[id] = Load(resource);
+        Do("settle");
+        EXPECT_EQ(loader->state, succeeds ? LoaderState::Success : LoaderState::Failed) << id;
+        EXPECT_EQ(loader->GetFilePath(), "") << id;
+        EXPECT_EQ(loader->data, succeeds ? bytes : "") << id;
+    }
+    ExpectError("SaveFileToCachesDir WriteAllBytes :");
+    ExpectError("a picture of 2049x2049 is larger than 2048 on a side");
+
+    const std::shared_ptr<Texture> icon = loaders["icon"]->GetSprite();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Size(), Bitmap::Decode(iconBytes).size);
+    EXPECT_EQ(loaders["no-picture"]->GetSprite(), nullptr);
+    EXPECT_EQ(loaders["no-picture"]->state, LoaderState::Failed);
+    ExpectError("no-picture.pngexcept :");
+    EXPECT_TRUE(fs::is_regular_file(options.dataDir / "cache"));
 }
 
 TEST_F(MediaTest, AnExpiredAddressRefetchesTheListAtMostOnceEveryTenSeconds) {
@@ -213,23 +268,38 @@ TEST_F(MediaTest, TheTrimKeepsTheNewestOfEachSortAndLeavesAllButFilesAlone) {
     EXPECT_THAT(Files(Cache()), ElementsAre("1_new", "4_new", "folder", "folder/kept", "link", "other"));
 }
 
-TEST_F(MediaTest, TheTrimByBytesDeletesTheOldestOfAnySortButTheFileJustWritten) {
+TEST_F(MediaTest, TheTrimByBytesDeletesTheOldestOfAnySortButNoFileInUse) {
+    // A whole run stays within the budget, but for what its loaders hold, trimming after each file it caches while
+    // others are on their way.
+    RestartWith("cache.maxMegabytes=1");
+    Start();
+    EXPECT_LE(CacheBytes(), std::max<uintmax_t>(1u << 20, CachedBytesInUse(Do("get", kManager, "items"))));
+    EXPECT_TRUE(Manager().IsPromotBannerReady());
+
     RestartWith("cache.maxMegabytes=2");
-    fs::create_directories(Cache());
+    fs::remove_all(Cache());
+    StartIdle();
     auto written = fs::file_time_type::clock::now();
-    for (const char* name : {"4_newest", "0_new", "1_old", "4_older", "0_oldest"}) {
+    for (const char* name : {"4_newest", "0_new", "1_old", "4_older", "0_oldest", "1_let-go"}) {
         std::ofstream(Cache() / name) << std::string(600 << 10, 'x');
         fs::last_write_time(Cache() / name, written -= std::chrono::hours(1));
     }
-    PromotCache::ClaimCachesDirBytes("0_oldest");
-    EXPECT_THAT(Files(Cache()), ElementsAre("0_new", "0_oldest", "4_newest"));
-    // A whole run stays within them too, trimming after each file it caches while others are on their way.
-    RestartWith("cache.maxMegabytes=1");
-    Start();
-    uintmax_t bytes = 0;
-    for (const auto& entry : fs::directory_iterator(Cache())) bytes += entry.file_size();
-    EXPECT_LE(bytes, 1u << 20);
-    EXPECT_TRUE(Manager().IsPromotBannerReady());
+    std::map<std::string, PromotCache::FileHold> held;
+    for (const char* name : {"0_oldest", "1_let-go"}) held[name] = PromotCache::FileHold(name);
+    PromotCache::ClaimCachesDirBytes();
+    EXPECT_THAT(Files(Cache()), ElementsAre("0_oldest", "1_let-go", "4_newest"));
+    PromotCache::ClaimCachesDirFiles(1, 1);
+    EXPECT_THAT(Files(Cache()), ElementsAre("0_oldest", "1_let-go", "4_newest"));
+
+    // Files in use alone may be over the budget; it is met again once one of them is let go.
+    held["4_newest"] = PromotCache::FileHold("4_newest");
+    std::ofstream(Cache() / "1_newer") << std::string(600 << 10, 'x');
+    held["1_newer"] = PromotCache::FileHold("1_newer");
+    PromotCache::ClaimCachesDirBytes();
+    EXPECT_EQ(Files(Cache()).size(), 4u);
+    held.erase("1_let-go");
+    StepFrames();
+    EXPECT_THAT(Files(Cache()), ElementsAre("0_oldest", "1_newer", "4_newest"));
 }
 
 TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {

@@ -12,6 +12,20 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Names = std::vector<std::string>;
 
+/// The bytes of the cached files that the manager's successful loaders hold, which no trim may delete; `items` is the
+/// manager's, as `get` gives it.
+inline uintmax_t CachedBytesInUse(const Value& items) {
+    uintmax_t bytes = 0;
+    for (const Value& group : items.AsList()) {
+        for (const Value& loader : group["loaders"].AsList()) {
+            std::error_code gone;
+            const uintmax_t size = std::filesystem::file_size(loader["_filePath"].AsText(), gone);
+            if (loader["state"].AsText() == "Success" && !gone) bytes += size;
+        }
+    }
+    return bytes;
+}
+
 /// A game pointed at a real server of its own. The catalogue promotes rocket, ferry, gems, tractor, balloon and melon;
 /// its further games come in pages of castle, fish, golf / owl, peaks, donut / kite, blocks.
 class PromotionTest : public GameTest {

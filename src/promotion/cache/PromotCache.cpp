@@ -2,9 +2,13 @@
 
 #include <fmt/chrono.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "platform/app/Application.h"
 #include "platform/device/Host.h"
@@ -42,6 +46,26 @@ struct Folder {
         PromotDebug::PrintMessage("PromotCache.CachesDir:{}", _CachesDir);
     }
 };
+
+/// Shared by every hold, so that one outliving the application lets go safely.
+struct Holds {
+    std::map<std::string, int, std::less<>> counts;
+    /// The last trim by bytes left the folder over its budget with held files alone.
+    bool overBudget = false;
+    bool trimDue = false;
+};
+
+struct HoldsState {
+    std::shared_ptr<Holds> holds = std::make_shared<Holds>();
+};
+
+Holds& CurrentHolds() {
+    return *State<HoldsState>().holds;
+}
+
+bool IsHeld(const std::string& name) {
+    return CurrentHolds().counts.contains(name);
+}
 
 bool IsRegularFile(const fs::path& path) {
     std::error_code meansNo;
@@ -97,9 +121,24 @@ void Delete(const CachedFile& file) {
     RemoveFile(file.name);
 }
 
+/// Deletes the oldest of `files` (newest first) that are not held, for as long as `over` says so of the count and the
+/// bytes left. Gives whether it still does.
+bool DeleteOldest(const std::vector<CachedFile>& files, const std::function<bool(size_t, uintmax_t)>& over) {
+    size_t count = files.size();
+    uintmax_t bytes = 0;
+    for (const CachedFile& file : files) bytes += file.bytes;
+    for (auto oldest = files.rbegin(); oldest != files.rend() && over(count, bytes); ++oldest) {
+        if (IsHeld(oldest->name)) continue;
+        Delete(*oldest);
+        --count;
+        bytes -= oldest->bytes;
+    }
+    return over(count, bytes);
+}
+
 /// `files` newest first.
-void ClampFileCount(std::vector<CachedFile>& files, int maxCount) {
-    for (; maxCount > 0 && std::ssize(files) > maxCount; files.pop_back()) Delete(files.back());
+void ClampFileCount(const std::vector<CachedFile>& files, int maxCount) {
+    DeleteOldest(files, [&](size_t count, uintmax_t) { return maxCount > 0 && count > size_t(maxCount); });
 }
 
 }  // namespace
@@ -152,6 +191,15 @@ std::string PartialFilePath() {
     return CachesDir() + std::string(kPartialPrefix) + RandomToken(8);
 }
 
+std::string WritablePartialFilePath() {
+    const std::string path = PartialFilePath();
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0) return "";
+    close(file);
+    unlink(path.c_str());
+    return path;
+}
+
 std::string MoveFileToCachesDir(const std::string& name, const std::string& from) {
     std::error_code error;
     const std::string path = GetCacheFullPath(name);
@@ -191,18 +239,36 @@ void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
     ClampFileCount(images, maxImageCount);
 }
 
-void ClaimCachesDirBytes(const std::string& keep) {
+void ClaimCachesDirBytes() {
+    Holds& holds = CurrentHolds();
+    holds.trimDue = false;
     const int megabytes = Settings::Integer("cache.maxMegabytes", kMaxMegabytes);
-    if (megabytes <= 0) return;
-    const uintmax_t most = uintmax_t(megabytes) << 20;
-    std::vector<CachedFile> files = ListFiles();
-    uintmax_t total = 0;
-    for (const CachedFile& file : files) total += file.bytes;
-    for (auto oldest = files.rbegin(); total > most && oldest != files.rend(); ++oldest) {
-        if (oldest->name == keep) continue;
-        Delete(*oldest);
-        total -= oldest->bytes;
+    const uintmax_t most = uintmax_t(std::max(megabytes, 0)) << 20;
+    holds.overBudget =
+        DeleteOldest(ListFiles(), [&](size_t, uintmax_t bytes) { return megabytes > 0 && bytes > most; });
+    if (holds.overBudget) {
+        PromotDebug::PrintMessage(
+            "PromotCache: the files in use alone are over cache.maxMegabytes {}; they stay until "
+            "they are let go",
+            megabytes);
     }
+}
+
+void ClaimCachesDirBytesWhenDue() {
+    if (CurrentHolds().trimDue) ClaimCachesDirBytes();
+}
+
+FileHold::FileHold(const std::string& name) {
+    const std::shared_ptr<Holds> holds = State<HoldsState>().holds;
+    ++holds->counts[name];
+    name_ = std::shared_ptr<const std::string>(new std::string(name), [holds](const std::string* held) {
+        const auto count = holds->counts.find(*held);
+        if (--count->second == 0) {
+            holds->counts.erase(count);
+            holds->trimDue = holds->trimDue || holds->overBudget;
+        }
+        delete held;
+    });
 }
 
 }  // namespace nextstop::Ostrana::PromotCache

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 /// The folder of downloaded media, which every game with this library shares. Nothing outside it is ever touched: a
@@ -21,14 +22,31 @@ std::string SaveFileToCachesDir(const std::string& name, std::string_view bytes,
 void RemoveFile(const std::string& name);
 /// A new name in the folder for a file on its way, which no other game takes for a cached one.
 std::string PartialFilePath();
+/// A PartialFilePath() that a file has just been made under and removed again, or empty when the folder cannot be
+/// written.
+std::string WritablePartialFilePath();
 /// Moves a finished file in under `name`, unless a file of that name is there already: a cached file is never
 /// overwritten. Gives the full path, or empty on failure; `from` is gone either way.
 std::string MoveFileToCachesDir(const std::string& name, const std::string& from);
 
-/// Keeps only the newest videos and the newest other files; a maximum of 0 or less keeps all.
+/// While one lives, neither trim deletes the cached file of its name: a loader that has succeeded holds its file, which
+/// a picture is read from when it is drawn and a video while it plays. Copies share the hold.
+class FileHold {
+public:
+    FileHold() = default;
+    explicit FileHold(const std::string& name);
+
+private:
+    std::shared_ptr<const std::string> name_;
+};
+
+/// Keeps only the newest videos and the newest other files, but those held; a maximum of 0 or less keeps all.
 void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount);
 /// Deletes the oldest files, videos or not, until the folder holds at most `cache.maxMegabytes` (200; 0 or less keeps
-/// all); `keep` is never deleted, nor is a file still on its way.
-void ClaimCachesDirBytes(const std::string& keep = "");
+/// all). A held file is never deleted, nor is a file still on its way; when the held ones alone are too many, the
+/// trim is due again once one of them is let go.
+void ClaimCachesDirBytes();
+/// ClaimCachesDirBytes() when it is due; cheap otherwise.
+void ClaimCachesDirBytesWhenDue();
 
 }  // namespace nextstop::Ostrana::PromotCache

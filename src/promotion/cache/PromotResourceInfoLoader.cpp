@@ -39,57 +39,78 @@ std::string PromotResourceInfoLoader::GetCachesDirFilePath() const {
     return PromotCache::CheckCachesDirFileExitPath(resourceInfo.GetCacheFileName());
 }
 
+bool PromotResourceInfoLoader::Accepts(const std::string& md5, const std::function<Pixels()>& statedSize) const {
+    if (md5.empty() || resourceInfo.md5.empty() || !Matches(md5, resourceInfo.md5)) {
+        PromotDebug::LogError("Error Data File MD5{}", resourceInfo.ToString());
+        return false;
+    }
+    if (!IsPicture(resourceInfo.resource_type)) return true;
+    Pixels size{0};
+    // Bytes that are no picture at all fail when the picture is asked for, as they always have.
+    try {
+        size = statedSize();
+    } catch (const std::exception&) {
+    }
+    if (std::max(size.x, size.y) <= kLongestPictureSide) return true;
+    PromotDebug::LogError("{}except :a picture of {}x{} is larger than {} on a side", resourceInfo.url, size.x, size.y,
+                          kLongestPictureSide);
+    return false;
+}
+
+void PromotResourceInfoLoader::Succeed(std::string filePath) {
+    _filePath = std::move(filePath);
+    _hold = _filePath.empty() ? PromotCache::FileHold() : PromotCache::FileHold(resourceInfo.GetCacheFileName());
+    state = LoaderState::Success;
+}
+
+void PromotResourceInfoLoader::Fail() {
+    data.clear();
+    _filePath.clear();
+    _hold = {};
+    state = LoaderState::Failed;
+}
+
 void PromotResourceInfoLoader::SetFile(const std::string& file) {
     const std::string name = resourceInfo.GetCacheFileName();
     const bool arriving = !file.empty() && file != PromotCache::GetCacheFullPath(name);
-    const auto fail = [&] {
-        std::error_code ignored;
-        if (arriving) std::filesystem::remove(file, ignored);
-        _filePath.clear();
-        state = LoaderState::Failed;
-    };
     std::error_code unreadable;
-    if (file.empty() || std::filesystem::file_size(file, unreadable) == 0 || unreadable || resourceInfo.md5.empty() ||
-        !Matches(Md5File(file), resourceInfo.md5)) {
-        PromotDebug::LogError("Error Data File MD5{}", resourceInfo.ToString());
-        return fail();
+    const bool some = !file.empty() && std::filesystem::file_size(file, unreadable) > 0 && !unreadable;
+    std::string path;
+    if (Accepts(some ? Md5File(file) : "", [&] { return Bitmap::ReadStatedSize(file); })) {
+        path = arriving ? PromotCache::MoveFileToCachesDir(name, file) : file;
+    } else if (arriving) {
+        std::filesystem::remove(file, unreadable);
     }
-    if (IsPicture(resourceInfo.resource_type)) {
-        Pixels size{0};
-        // Bytes that are no picture at all fail when the picture is asked for, as they always have.
-        try {
-            size = Bitmap::ReadSize(file);
-        } catch (const std::exception&) {
-        }
-        if (std::max(size.x, size.y) > kLongestPictureSide) {
-            PromotDebug::LogError("{}except :a picture of {}x{} is larger than {} on a side", resourceInfo.url, size.x,
-                                  size.y, kLongestPictureSide);
-            return fail();
-        }
-    }
-    _filePath = arriving ? PromotCache::MoveFileToCachesDir(name, file) : file;
-    if (_filePath.empty()) return fail();
-    state = LoaderState::Success;
+    path.empty() ? Fail() : Succeed(std::move(path));
+}
+
+void PromotResourceInfoLoader::SetData(std::string bytes) {
+    if (!Accepts(bytes.empty() ? "" : Md5(bytes), [&] { return Bitmap::StatedSize(bytes); })) return Fail();
+    Succeed(PromotCache::SaveFileToCachesDir(resourceInfo.GetCacheFileName(), bytes, false));
+    if (_filePath.empty()) data = std::move(bytes);
 }
 
 std::shared_ptr<Texture> PromotResourceInfoLoader::GetSprite() {
     if (_sprite || state != LoaderState::Success) return _sprite;
-    if (_filePath.empty()) {
+    if (_filePath.empty() && data.empty()) {
         PromotDebug::LogError("Data Load Error with empty");
         return _sprite;
     }
     try {
-        _sprite = std::make_shared<Texture>(std::filesystem::path(_filePath), TextureSettings{});
+        _sprite = _filePath.empty() ? std::make_shared<Texture>(Bitmap::Decode(data), TextureSettings{})
+                                    : std::make_shared<Texture>(std::filesystem::path(_filePath), TextureSettings{});
     } catch (const std::exception& error) {
         PromotDebug::LogError("{}except :{}", resourceInfo.url, error.what());
-        _filePath.clear();
-        state = LoaderState::Failed;
+        Fail();
     }
     return _sprite;
 }
 
 const std::string& PromotResourceInfoLoader::GetFilePath() {
-    if (_filePath.empty() && state == LoaderState::Success) PromotDebug::LogError("Data Load Error with empty");
+    // Bytes held in memory have no file, which is no error.
+    if (_filePath.empty() && data.empty() && state == LoaderState::Success) {
+        PromotDebug::LogError("Data Load Error with empty");
+    }
     return _filePath;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/render/gl/GlContext.h"
 #include "platform/scene/Routine.h"
+#include "promotion/cache/PromotCache.h"
 #include "promotion/protocol/GameRecord.h"
 
 namespace nextstop {
@@ -27,9 +29,13 @@ public:
 
     /// The longest side of a picture that is decoded; a larger one fails its loader.
     static constexpr int kLongestPictureSide = 2048;
+    /// The largest download held in memory, when the cache folder cannot be written.
+    static constexpr size_t kMostBytesInMemory = 16 << 20;
 
     LoaderState state = LoaderState::None;
     PromotResponseBodyResourceInfo resourceInfo;
+    /// The checked bytes, only while they could not be cached.
+    std::string data;
 
     // The manager's notes.
     RoutineId download = RoutineId::None;
@@ -46,6 +52,9 @@ public:
     /// and cached, when its bytes match the resource's MD5 sum and it is no picture too large to decode; otherwise
     /// Failed. The bytes are read from the file each time they are needed, and are never all held.
     void SetFile(const std::string& file);
+    /// The same for bytes downloaded into memory. When they can be cached they are let go; when not, they are kept
+    /// as `data`, and the file path is empty.
+    void SetData(std::string bytes);
 
     /// Null until the download has succeeded; the picture is read from its file when it is drawn. A file that is no
     /// picture turns it into a failure.
@@ -55,8 +64,16 @@ public:
     std::string ToString() const;
 
 private:
+    /// Logs why and gives false unless `md5`, of the bytes (empty when there are none), is the resource's, and the
+    /// picture, when it is one, may be decoded.
+    bool Accepts(const std::string& md5, const std::function<Pixels()>& statedSize) const;
+    void Succeed(std::string filePath);
+    void Fail();
+
     std::shared_ptr<Texture> _sprite;
     std::string _filePath;
+    /// Keeps the trims off `_filePath`.
+    PromotCache::FileHold _hold;
 };
 
 using Loader = std::shared_ptr<PromotResourceInfoLoader>;

@@ -13,7 +13,8 @@ bool HasFailed(const Loader& loader) {
 }
 
 /// Leaves in `file` the resource's file: the cached one when it is sound, else one fetched from the server into the
-/// cache folder, which is never held in memory. The reply says why when there is none.
+/// cache folder, which is never held in memory. Only when the folder cannot be written is the body fetched into the
+/// reply, and no larger than a loader may hold. The reply says why when there is neither.
 Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& reply, std::string& file) {
     const std::string name = resource.GetCacheFileName();
     if (!PromotCache::IsPlainFileName(name)) {
@@ -32,7 +33,8 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& rep
         reply.error = "its address is neither http nor https";
         co_return;
     }
-    const HttpRequest download{.url = resource.url, .saveTo = PromotCache::PartialFilePath()};
+    HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
+    if (download.saveTo.empty()) download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
     co_await Http::Fetch(download, reply);
     if (reply.error.empty()) file = download.saveTo;
 }
@@ -105,11 +107,15 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     co_await FetchResource(loader->resourceInfo, reply, file);
     if (!reply.error.empty())
         PromotDebug::PrintMessage("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
-    loader->SetFile(file);
+    if (file.empty() && reply.error.empty()) {
+        loader->SetData(std::move(reply.body));
+    } else {
+        loader->SetFile(file);
+    }
 
     if (!HasFailed(loader)) {
         ready_.Arrive(loader->resourceInfo.resource_type);
-        PromotCache::ClaimCachesDirBytes(loader->resourceInfo.GetCacheFileName());
+        PromotCache::ClaimCachesDirBytes();
     }
     EndLoadResourceDatas(loader);
     if (CheckExpireResourceUrl(reply) && AddExpireResourceUrl(loader)) co_return;

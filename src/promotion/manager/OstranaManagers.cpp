@@ -7,6 +7,7 @@
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Scenes.h"
 #include "promotion/PromotDebug.h"
+#include "promotion/cache/PromotCache.h"
 #include "promotion/store/PromotPlatForm.h"
 
 namespace nextstop::Ostrana {
@@ -52,6 +53,7 @@ void OstranaManagers::OnFrame() {
     if (nowLoadScene.empty()) nowLoadScene = Scenes::ActiveName();
     if (nowLoadScene != Scenes::ActiveName()) CheckAndRemoveInstallGames();
     CountDownToRefresh();
+    PromotCache::ClaimCachesDirBytesWhenDue();
 }
 
 void OstranaManagers::Init(bool forceClearAll) {

@@ -19,15 +19,30 @@ bool IsPngOrJpeg(std::string_view bytes) {
 }
 
 Pixels SizeOf(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    Pixels size;
-    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr)) {
-        throw std::runtime_error("not a PNG or JPEG picture");
-    }
+    const Pixels size = Bitmap::StatedSize(bytes);
     if (std::max(size.x, size.y) > kLongestSide) {
         throw std::runtime_error(fmt::format("a picture of {}x{} is too large", size.x, size.y));
     }
     return size;
+}
+
+/// A picture's size from as little of its file as says it.
+Pixels ReadSizeWith(const std::filesystem::path& file, Pixels (*sizeOf)(std::string_view)) {
+    return ReadingAt(file.string(), [&] {
+        // A PNG says its size in its first 33 bytes; a JPEG may put it further on, after its metadata.
+        constexpr std::streamsize kHead = 4096;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot be read");
+        std::string head(kHead, '\0');
+        in.read(head.data(), kHead);
+        head.resize(static_cast<size_t>(in.gcount()));
+        try {
+            return sizeOf(head);
+        } catch (const std::runtime_error&) {
+            if (head.size() < static_cast<size_t>(kHead)) throw;
+            return sizeOf(ReadFile(file));
+        }
+    });
 }
 
 /// For each pixel of a side shrunk from `from` pixels to `to`, the pixels that it covers and how much of each.
@@ -70,22 +85,21 @@ Bitmap Bitmap::Read(const std::filesystem::path& file) {
     return ReadingAt(file.string(), [&] { return Decode(bytes); });
 }
 
+Pixels Bitmap::StatedSize(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    Pixels size;
+    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr)) {
+        throw std::runtime_error("not a PNG or JPEG picture");
+    }
+    return size;
+}
+
 Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
-    return ReadingAt(file.string(), [&] {
-        // A PNG says its size in its first 33 bytes; a JPEG may put it further on, after its metadata.
-        constexpr std::streamsize kHead = 4096;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot be read");
-        std::string head(kHead, '\0');
-        in.read(head.data(), kHead);
-        head.resize(static_cast<size_t>(in.gcount()));
-        try {
-            return SizeOf(head);
-        } catch (const std::runtime_error&) {
-            if (head.size() < static_cast<size_t>(kHead)) throw;
-            return SizeOf(ReadFile(file));
-        }
-    });
+    return ReadSizeWith(file, SizeOf);
+}
+
+Pixels Bitmap::ReadStatedSize(const std::filesystem::path& file) {
+    return ReadSizeWith(file, StatedSize);
 }
 
 // Each pixel is the mean of what it covers: two by two where the sides are even, and parts of three where one is odd,

@@ -23,8 +23,11 @@ struct Bitmap {
     /// Decodes a PNG or a JPEG. Throws on anything else.
     static Bitmap Decode(std::string_view bytes);
     static Bitmap Read(const std::filesystem::path& file);
-    /// Without decoding it.
+    /// Without decoding it. Throws, as Decode() would, on a picture too large to decode.
     static Pixels ReadSize(const std::filesystem::path& file);
+    /// The size that a PNG's or a JPEG's header states, however large; throws on anything else.
+    static Pixels StatedSize(std::string_view bytes);
+    static Pixels ReadStatedSize(const std::filesystem::path& file);
 
     /// The next mipmap level: half as wide and high, rounded down to at least one, each pixel the mean of its area.
     Bitmap NextMipmap() const;
