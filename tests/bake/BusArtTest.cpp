@@ -1,7 +1,7 @@
 #include "core/data/Main.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Content.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/scene/Instantiate.h"
 #include "support/GameTest.h"
 

@@ -3,7 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/render/gl/PictureMaterial.h"
 #include "platform/resources/Content.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 
 namespace nextstop {
 

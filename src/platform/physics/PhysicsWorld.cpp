@@ -2,7 +2,7 @@
 
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/bullet/Simulation.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/scene/Layers.h"
 
 namespace nextstop {
