@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "platform/math/Color.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Gradient.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/resources/Resources.h"
@@ -226,6 +228,22 @@ struct Codec<T> {
         detail::ReadRecord(TypeOf<T>(), value, &item, resolver);
     }
     static void Refine(Shape& shape) { shape.record = &TypeOf<T>; }
+};
+
+/// A list of keys, each [time, value] with flat slopes or [time, value, in, out]; or {"keys", "preWrap", "postWrap"}.
+template <>
+struct Codec<Curve> {
+    static constexpr auto kKind = Shape::Kind::Other;
+    static Value Write(const Curve& curve);
+    static void Read(const Value& value, Curve& curve, const Resolver&);
+};
+
+/// A list of [position, colour].
+template <>
+struct Codec<Gradient> {
+    static constexpr auto kKind = Shape::Kind::Other;
+    static Value Write(const Gradient& gradient);
+    static void Read(const Value& value, Gradient& gradient, const Resolver&);
 };
 
 }  // namespace nextstop
