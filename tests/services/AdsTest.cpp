@@ -248,7 +248,8 @@ TEST_F(HouseAdsTest, NoBannerCoversAControl) {
 }
 
 TEST_F(AdsTest, WithNoPromotionHostOrADeadOneALaterStartReachesTheTitleInFiveSeconds) {
-    AllowErrors("Time:");  // The promotion library reports the dead host.
+    AllowErrors(
+        "RequestPromotFlagFail:www.Error:Couldn't connect to server");  // the promotion library on the dead host
     Do("pref", "hasStartUpBefore", 1);
     for (const char* setting : {"promotion.host=", "promotion.host=127.0.0.1"}) {
         options.settings.insert(options.settings.end(), {setting, "promotion.port=9"});
