@@ -26,7 +26,7 @@ TEST_F(Economy, TwoStarsALevelPayForEachMapOnReachingItAndForTheBusThatItsTimesE
     int coins = Player().money;
     std::string map = Player().nowScene;
     career::Bus bus;
-    for (int level = 1; level <= career::kLevelCount; ++level) {
+    for (int level = 1; level <= career::LevelCount(); ++level) {
         const auto data = Main::Sington().GetNowLevelData(level);
         if (data->belongscene.Get() != map) {
             map = data->belongscene;

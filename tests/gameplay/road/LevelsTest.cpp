@@ -15,7 +15,7 @@
 namespace nextstop {
 namespace {
 
-using career::kLevelCount;
+using career::LevelCount;
 
 class LevelsTest : public GameTest {
 protected:
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(LevelsTest, EachIsADifferentRoadOnWhichNoTileOverlapsAnother) {
     std::set<std::vector<std::string>> roads;
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= LevelCount(); ++level) {
         const auto& saved = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
         std::vector<Vec3> cells = saved.mapsPosition;
         cells.insert(cells.begin(), saved.startMapPosition);
@@ -45,7 +45,7 @@ TEST_F(LevelsTest, EachIsADifferentRoadOnWhichNoTileOverlapsAnother) {
 }
 
 TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePoint) {
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= LevelCount(); ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         Play(level);
         const RoadMapCreator& saved = The<RoadMapCreator>();
@@ -61,10 +61,11 @@ TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePo
     }
 }
 
-// The autopilot's tests take all six buses through these levels.
+// The autopilot's tests take every bus through these levels.
 TEST_F(LevelsTest, TheLastLevelsOfTheMapsHoldEveryKindOfTile) {
     std::set<std::string> tiles;
-    for (const int level : {10, 20, 30, 40}) {
+    for (int level = 1; level <= LevelCount(); ++level) {
+        if (!career::EndsItsMap(level)) continue;
         const auto& saved = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
         tiles.insert(saved.mapsName.begin(), saved.mapsName.end());
     }
