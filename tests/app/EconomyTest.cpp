@@ -38,7 +38,8 @@ TEST_F(Economy, TwoStarsALevelPayForEachMapOnReachingItAndForTheBusThatItsTimesE
         ASSERT_GE(coins, 0) << "before level " << level;
         coins += 2 * data->money + 10 * Passengers(level);
     }
-    EXPECT_LT(coins, Data::TryGetCustom<Car>("car6")->money) << "the best bus is left for those who earn third stars";
+    EXPECT_LT(coins, Data::TryGetCustom<Car>(career::BusKeys().back())->money)
+        << "the best bus is left for those who earn third stars";
 }
 
 TEST_F(Economy, EachDearerBusIsFaster) {
