@@ -13,6 +13,10 @@ bool KeyDown(std::string_view name) {
     return State<InputState>().pressedKeys.contains(name);
 }
 
+bool KeyUp(std::string_view name) {
+    return State<InputState>().releasedKeys.contains(name);
+}
+
 bool BackPressed() {
     return KeyDown("Escape");
 }

@@ -26,6 +26,7 @@ namespace Input {
 /// Keys go by their SDL names: "Up", "Space", "Escape", "W".
 bool Key(std::string_view name);
 bool KeyDown(std::string_view name);
+bool KeyUp(std::string_view name);
 /// The back key, or Escape, went down in this frame.
 bool BackPressed();
 

@@ -51,7 +51,7 @@ void TakeTouch(InputState& state, const TouchEvent& event) {
 
 void TakeKey(InputState& state, const KeyEvent& event) {
     if (event.down && state.heldKeys.insert(event.name).second) state.pressedKeys.insert(event.name);
-    if (!event.down) state.heldKeys.erase(event.name);
+    if (!event.down && state.heldKeys.erase(event.name) > 0) state.releasedKeys.insert(event.name);
 }
 
 }  // namespace
@@ -69,6 +69,7 @@ void InputState::BeginFrame() {
     }
     events.clear();
     pressedKeys.clear();
+    releasedKeys.clear();
     wheel = {};
     std::erase_if(touches, std::not_fn(IsHeld));
     for (Touch& touch : touches) touch = {touch.finger, TouchPhase::Stationary, touch.position};
@@ -105,6 +106,7 @@ void InputState::ZeroScreenAxes() {
 }
 
 void InputState::ReleaseKeys() {
+    releasedKeys.merge(heldKeys);
     heldKeys.clear();
     keyAxes.clear();
 }

@@ -30,7 +30,7 @@ struct InputState {
     Vec2 pointerPosition{-1};
     Vec2 wheel{0};
     Vec3 acceleration{0};
-    Names heldKeys, pressedKeys;
+    Names heldKeys, pressedKeys, releasedKeys;
     AxisValues keyAxes;
     /// By layer.
     AxisValues screenAxes[2];
