@@ -57,6 +57,7 @@ public:
         }
         return *this;
     }
+    void Assign(const Value& value) override { *this = FromValue<T>(value); }
     Saved& operator+=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} + amount); }
     Saved& operator-=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} - amount); }
 
@@ -76,6 +77,8 @@ class SavedItemKey : public Saved<std::string> {
 public:
     SavedItemKey(DataRecord& record, const char* name, const char* schema) : Saved(record, name), schema_(schema) {}
     using Saved::operator=;
+    /// Only the key of an item of its schema.
+    void Assign(const Value& value) override;
 
 private:
     void ReadSaved() override { value_ = detail::LoadItemKey(PreferenceKey(), schema_).value_or(value_); }
