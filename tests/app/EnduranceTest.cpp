@@ -147,6 +147,7 @@ TEST_F(Endurance, AMutatedSaveIsReadOrKeptAsideAndTheGameStarts) {
 }
 
 TEST_F(Endurance, MutatedSettingsAreReadOrRefusedByName) {
+    AllowErrors("settings.json: the setting");  // a port out of range, say
     int refused = 0;
     for (int round = 0; round < 100; ++round) {
         std::ofstream(options.dataDir / "settings.json")

@@ -40,6 +40,36 @@ TEST_F(SavedRecords, UnsoundSavedValuesFallBackToTheDatabase) {
     EXPECT_FALSE(Data::TryGetCustom<Car>("car1")->isunlcok);
 }
 
+TEST_F(SavedRecords, ASavedNumberOutOfItsRangeIsNamedWithTheFileAndTheDatabaseValueHolds) {
+    const struct {
+        const char* item;
+        const char* field;
+        int saved;
+        const char* refusal;
+    } cases[] = {
+        {"UserData", "money", -5000, "must be at least 0, not -5000"},
+        {"UserData", "nowlevel", 0, "must be at least 1, not 0"},
+        {"car2", "nowLevel", 6, "must be from 0 to 5, not 6"},
+        {"car2", "money", -1, "must be at least 0, not -1"},
+        {"level3", "nowStars", 4, "must be from 0 to 3, not 4"},
+    };
+    std::vector<Value> fresh;
+    for (const auto& each : cases) {
+        fresh.push_back(Do("record", each.item)[each.field]);
+        Do("pref", fmt::format("{}_{}", each.item, each.field), each.saved);
+    }
+    Restart();
+    EXPECT_EQ(Value(Player().money.Get()), fresh[0]);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(Do("record", cases[i].item)[cases[i].field], fresh[i]) << cases[i].item << "." << cases[i].field;
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& each = cases[i];
+        ExpectError(fmt::format("{}: the saved {}_{} {}; {} is used", Preferences::Path().string(), each.item,
+                                each.field, each.refusal, ToJson(fresh[i])));
+    }
+}
+
 TEST_F(SavedRecords, CoinSumsSaturate) {
     Player().money += std::numeric_limits<int>::max();
     EXPECT_EQ(Player().money, std::numeric_limits<int>::max());

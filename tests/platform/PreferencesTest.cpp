@@ -1,10 +1,12 @@
 #include "platform/store/Preferences.h"
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <fstream>
 #include <thread>
 
+#include "core/data/Main.h"
 #include "platform/resources/Content.h"
 #include "platform/store/PreferenceFile.h"
 #include "support/GameTest.h"
@@ -86,6 +88,58 @@ TEST_F(PreferencesTest, ADamagedSaveIsMovedAsideWhole) {
         EXPECT_EQ(ReadFile(aside), damaged);
         EXPECT_FALSE(Preferences::Has("money"));
     }
+}
+
+TEST_F(PreferencesTest, AValueThatFailsItsCheckFallsBackAndTheSaveGoesAside) {
+    // 4242 is 10 92 on disk. Either damage leaves a file that SQLite finds sound.
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string save) { return save.substr(0, save.size() - 1); },
+        [](std::string save) {
+            save[save.find("UserData_money") + std::strlen("UserData_money")] ^= 0x02;
+            return save;
+        },
+    };
+    const Value fresh = Do("record", "UserData")["money"];
+    int number = 0;
+    for (const auto& damage : damages) {
+        Player().money = 4242;
+        Preferences::SetInt("kept", 7);
+        StepFrames();
+        const std::string damaged = damage(ReadFile(Save()));
+        std::ofstream(Save(), std::ios::binary) << damaged;
+        Restart();
+
+        const std::string aside = fmt::format("{}.damaged-{}", Save().string(), ++number);
+        ExpectError("(UserData_money fails its check); it was moved to " + aside);
+        EXPECT_EQ(ReadFile(aside), damaged);
+        EXPECT_EQ(Do("record", "UserData")["money"], fresh);
+        EXPECT_EQ(Preferences::GetInt("kept"), 7);
+        EXPECT_EQ(OnDisk("kept"), PreferenceValue(7));
+    }
+}
+
+TEST_F(PreferencesTest, ASaveFromBeforeTheChecksIsReadAsItIsAndGainsThem) {
+    const auto run = [](sqlite3* database, const char* sql) { ASSERT_EQ(sqlite3_exec(database, sql, {}, {}, {}), 0); };
+    const playtest::TemporaryFolder old;
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((old.Path() / "old.db").c_str(), &database), SQLITE_OK);
+    run(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    run(database, "INSERT INTO preferences VALUES ('UserData_money', 4242), ('name', 'bus'), ('float', 2.5)");
+    sqlite3_close(database);
+    std::ofstream(Save(), std::ios::binary) << ReadFile(old.Path() / "old.db");
+    Restart();
+
+    EXPECT_EQ(Player().money, 4242);
+    EXPECT_EQ(Preferences::GetString("name"), "bus");
+    EXPECT_EQ(Preferences::GetFloat("float"), 2.5f);
+    StepFrames();
+    ASSERT_EQ(sqlite3_open(Save().c_str(), &database), SQLITE_OK);
+    run(database, "UPDATE preferences SET value = 4754 WHERE key = 'UserData_money'");
+    sqlite3_close(database);
+    Restart();
+    ExpectError("UserData_money fails its check");
+    EXPECT_EQ(Preferences::GetString("name"), "bus");
+    EXPECT_FALSE(Preferences::Has("UserData_money"));
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefusedInOneLine) {

@@ -15,6 +15,7 @@ TEST_F(PlaytestCommands, APrefWrittenWhileTheGameHoldsThePlayersRecordGoesThroug
     EXPECT_EQ(std::ranges::count(Do("texts").AsList(), Value("4321")), 1) << "the garage shows another balance";
 
     for (const auto& [key, value] : {std::pair{"UserData_money", Value("lots")},
+                                     {"UserData_money", Value(-5)},
                                      {"UserData_nowcar", Value("car99")},
                                      {"UserData_money", Value()}}) {
         EXPECT_THROW(Do("pref", key, value), DataError) << key;

@@ -3,6 +3,7 @@
 #include "platform/net/Digest.h"
 #include "platform/net/HttpClient.h"
 #include "platform/resources/Content.h"
+#include "promotion/HostileServer.h"
 #include "promotion/PromotionTest.h"
 #include "promotion/cache/PromotCache.h"
 #include "promotion/views/PromotDetailFillItem.h"
@@ -69,7 +70,10 @@ TEST_F(MediaTest, FiveRunAtOnceAndFailuresHoldUpNoOthers) {
 TEST_F(MediaTest, RedirectsAreFollowedOnlyToTheWebAndNotForEver) {
     const auto fetch = [&](const std::string& query) {
         // Even a request that may read files must not be led to one.
-        HttpClient client({.caFile = server.GameSettings().at("promotion.caFile")});
+        const auto settings = server.GameSettings();
+        HttpClient client({.caFile = settings.at("promotion.caFile"),
+                           .localHost = settings.at("promotion.host"),
+                           .localPort = std::stoi(settings.at("promotion.port"))});
         const auto transfer = client.Send({.url = server.Url("/moved" + query), .allowFile = true});
         for (; !transfer->done; client.Deliver()) std::this_thread::yield();
         return *transfer;
@@ -164,6 +168,22 @@ TEST_F(MediaTest, BytesThatAreNoPictureFailTheLoader) {
     ExpectError("icon.pngexcept :");
 }
 
+TEST_F(MediaTest, APictureOver2048OnASideIsRefusedBeforeItIsDecoded) {
+    StartIdle();
+    for (const int side : {2048, 2049}) {
+        const std::string bytes = hostile::PlainPng(side), path = fmt::format("/media/{}.png", side);
+        server.SetReply(path, bytes);
+        Resource picture = Icon(std::to_string(side));
+        picture.md5 = Md5(bytes);
+        picture.url = server.Url(path);
+        const Loader loader = Load(picture);
+        Do("settle");
+        EXPECT_EQ(loader->state, side > 2048 ? LoaderState::Failed : LoaderState::Success) << side;
+        EXPECT_EQ(fs::exists(Cache() / fmt::format("0_{}.png", side)), side <= 2048) << side;
+    }
+    ExpectError("a picture of 2049x2049 is larger than 2048 on a side");
+}
+
 TEST_F(MediaTest, AnExpiredAddressRefetchesTheListAtMostOnceEveryTenSeconds) {
     AllowErrors("Error Data File MD5");
     server.SetFault("/media", Fault::Expired);
@@ -191,6 +211,25 @@ TEST_F(MediaTest, TheTrimKeepsTheNewestOfEachSortAndLeavesAllButFilesAlone) {
     EXPECT_EQ(Files(Cache()).size(), 8u);
     PromotCache::ClaimCachesDirFiles(1, 2);
     EXPECT_THAT(Files(Cache()), ElementsAre("1_new", "4_new", "folder", "folder/kept", "link", "other"));
+}
+
+TEST_F(MediaTest, TheTrimByBytesDeletesTheOldestOfAnySortButTheFileJustWritten) {
+    RestartWith("cache.maxMegabytes=2");
+    fs::create_directories(Cache());
+    auto written = fs::file_time_type::clock::now();
+    for (const char* name : {"4_newest", "0_new", "1_old", "4_older", "0_oldest"}) {
+        std::ofstream(Cache() / name) << std::string(600 << 10, 'x');
+        fs::last_write_time(Cache() / name, written -= std::chrono::hours(1));
+    }
+    PromotCache::ClaimCachesDirBytes("0_oldest");
+    EXPECT_THAT(Files(Cache()), ElementsAre("0_new", "0_oldest", "4_newest"));
+    // A whole run stays within them too, trimming after each file it caches while others are on their way.
+    RestartWith("cache.maxMegabytes=1");
+    Start();
+    uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(Cache())) bytes += entry.file_size();
+    EXPECT_LE(bytes, 1u << 20);
+    EXPECT_TRUE(Manager().IsPromotBannerReady());
 }
 
 TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "platform/render/Camera.h"
+#include "platform/resources/Content.h"
 #include "shell/MenuTest.h"
 #include "shell/garage/Garage.h"
 
@@ -56,6 +59,29 @@ TEST_F(GarageTest, ABusCostsItsPriceOnceAndOnlyWhenTheCoinsSuffice) {
     EXPECT_EQ(Balance(), price);
     Tap("Garage.Play");
     EXPECT_EQ(Player().nowcar.Get(), "car2");
+}
+
+TEST_F(GarageTest, APriceBelowZeroOrWrittenAsTextIsNamedByFileItemAndFieldAndPaysNobody) {
+    std::string data = ReadFile(*Content::Find("data", "game_data", ".json"));
+    const auto setPrice = [&](const std::string& item, const std::string& price) {
+        const size_t field = data.find("\"money\": ", data.find('"' + item + "\": {")) + std::strlen("\"money\": ");
+        data.replace(field, data.find_first_of(",}", field) - field, price);
+    };
+    setPrice("car2", "-500");
+    setPrice("car1_Paint2", "\"cheap\"");
+    const auto content = folder.Path() / "content";
+    std::filesystem::create_directories(content / "data");
+    std::ofstream(content / "data/game_data.json") << data;
+    options.extraContent.insert(options.extraContent.begin(), content);
+
+    Open("Garage", 100);
+    Tap("Garage.OnRight");
+    Tap("Garage.BuyCar");
+    Tap("InfoWindowsCtrl.OnYes");
+    EXPECT_EQ(Balance(), 100);
+    const std::string file = (content / "data/game_data.json").string();
+    ExpectError(file + ": car2.money: must be at least 0, not -500");
+    ExpectError(file + ": car1_Paint2.money: ");
 }
 
 TEST_F(GarageTest, FastPagingLeavesTheLockAsTheLastBusNeedsIt) {

@@ -8,7 +8,10 @@ void DataRecord::LoadFromDict(const std::string& key, const Value* fields) {
     Key = key;
     for (RecordField* field : fields_) {
         const Value* value = fields ? fields->Find(field->name_) : nullptr;
-        if (value) Guarded(key + "." + field->name_, [&] { field->ReadDefault(*value); });
+        if (value) {
+            Guarded(fmt::format("{}: {}.{}", GameDataExtensions::Store().FileName(), key, field->name_),
+                    [&] { field->ReadDefault(*value); });
+        }
     }
     LoadFromSavedData(key);
 }

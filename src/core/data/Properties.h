@@ -5,13 +5,15 @@
 // Each field that a record can have is a base of its own, so that code can treat alike all records that have it.
 namespace nextstop {
 
+inline constexpr Range kCoins{.least = 0};
+
 // clang-format off
 /// Owned, or open to play.
 struct IPropertyIsunlcok : virtual DataRecord { Saved<bool> isunlcok{*this, "isunlcok"}; };
 /// Coins: the balance, a price, or a level's pay for each new star.
-struct IPropertyMoney : virtual DataRecord { Saved<int> money{*this, "money"}; };
+struct IPropertyMoney : virtual DataRecord { Saved<int> money{*this, "money", kCoins}; };
 /// The number of the level being played or last chosen.
-struct IPropertyNowlevel : virtual DataRecord { Saved<int> nowlevel{*this, "nowlevel"}; };
+struct IPropertyNowlevel : virtual DataRecord { Saved<int> nowlevel{*this, "nowlevel", {.least = 1}}; };
 /// The chosen bus.
 struct IPropertyNowcar : virtual DataRecord { SavedItemKey nowcar{*this, "nowcar", "Car"}; };
 /// The chosen map.
@@ -25,9 +27,9 @@ struct IPropertyHandl : virtual DataRecord { Saved<float> handl{*this, "handl"};
 /// For each upgrade.
 struct IPropertyHandlAdd : virtual DataRecord { Saved<float> handlAdd{*this, "handlAdd"}; };
 /// Upgrades bought, 0 to 5.
-struct IPropertyNowLevel : virtual DataRecord { Saved<int> nowLevel{*this, "nowLevel"}; };
+struct IPropertyNowLevel : virtual DataRecord { Saved<int> nowLevel{*this, "nowLevel", {.least = 0, .most = 5}}; };
 /// The price of one upgrade.
-struct IPropertyUpDateMoney : virtual DataRecord { Saved<int> upDateMoney{*this, "upDateMoney"}; };
+struct IPropertyUpDateMoney : virtual DataRecord { Saved<int> upDateMoney{*this, "upDateMoney", kCoins}; };
 /// The show model, under "ShowBus/".
 struct IPropertyToshow : virtual DataRecord { Saved<std::string> toshow{*this, "toshow"}; };
 /// The texture, under "CarTex/".
@@ -45,7 +47,7 @@ struct IPropertyG3st : virtual DataRecord { Saved<float> g3st{*this, "g3st"}; };
 /// More seconds than this left earn a further star.
 struct IPropertyG2st : virtual DataRecord { Saved<float> g2st{*this, "g2st"}; };
 /// The best so far, 0 to 3.
-struct IPropertyNowStars : virtual DataRecord { Saved<int> nowStars{*this, "nowStars"}; };
+struct IPropertyNowStars : virtual DataRecord { Saved<int> nowStars{*this, "nowStars", {.least = 0, .most = 3}}; };
 /// The preview sprite.
 struct IPropertyViewImage : virtual DataRecord { Saved<std::string> viewImage{*this, "viewImage"}; };
 struct IPropertyRoadTexture : virtual DataRecord { Saved<std::string> roadTexture{*this, "roadTexture"}; };
@@ -54,7 +56,7 @@ struct IPropertyGroundTexture : virtual DataRecord { Saved<std::string> groundTe
 struct IPropertyTwoTexture : virtual DataRecord { Saved<std::string> twoTexture{*this, "twoTexture"}; };
 struct IPropertyBottomTexture : virtual DataRecord { Saved<std::string> bottomTexture{*this, "bottomTexture"}; };
 /// Which roadside set the map wears.
-struct IPropertyItemSkin : virtual DataRecord { Saved<int> itemSkin{*this, "itemSkin"}; };
+struct IPropertyItemSkin : virtual DataRecord { Saved<int> itemSkin{*this, "itemSkin", {.least = 0}}; };
 /// The sun's intensity.
 struct IPropertyLight : virtual DataRecord { Saved<float> light{*this, "light"}; };
 struct IPropertyInfo : virtual DataRecord { Saved<std::string> info{*this, "info"}; };

@@ -3,10 +3,22 @@
 #include "core/data/GameDataExtensions.h"
 #include "platform/store/Preferences.h"
 
-namespace nextstop::detail {
+namespace nextstop {
 
-void Load(const std::string& key, int& value) {
-    value = Preferences::GetInt(key, value);
+std::string Range::Refusal(int value) const {
+    if (most == std::numeric_limits<int>::max()) return fmt::format("must be at least {}, not {}", least, value);
+    return fmt::format("must be from {} to {}, not {}", least, most, value);
+}
+
+namespace detail {
+
+void Load(const std::string& key, int& value, Range range) {
+    const int saved = Preferences::GetInt(key, value);
+    if (range.Holds(saved)) {
+        value = saved;
+    } else {
+        Log::Error("{}: the saved {} {}; {} is used", Preferences::Path().string(), key, range.Refusal(saved), value);
+    }
 }
 
 void Load(const std::string& key, float& value) {
@@ -43,9 +55,7 @@ std::optional<std::string> LoadItemKey(const std::string& key, const std::string
     return saved;
 }
 
-}  // namespace nextstop::detail
-
-namespace nextstop {
+}  // namespace detail
 
 void SavedItemKey::Assign(const Value& value) {
     const std::string& key = value.AsText();

@@ -9,10 +9,22 @@ constexpr int Saturate(int64_t sum) {
     return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// The whole numbers that a field may hold. One outside it, in the database or in the save, is reported and not taken.
+struct Range {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+
+    bool Holds(int value) const { return value >= least && value <= most; }
+    /// "must be at least 0, not -5".
+    std::string Refusal(int value) const;
+};
+
 namespace detail {
 
+/// The saved value of `key` when it is an integer in `range`. Another integer is reported, and `value` kept.
+void Load(const std::string& key, int& value, Range range);
+
 // The preference encodings. A saved value of another kind leaves `value` alone.
-void Load(const std::string& key, int& value);
 void Load(const std::string& key, float& value);
 void Load(const std::string& key, bool& value);
 void Load(const std::string& key, std::string& value);
@@ -42,6 +54,8 @@ template <class T>
 class Saved : public RecordField {
 public:
     using RecordField::RecordField;
+    Saved(DataRecord& record, const char* name, Range range) requires std::same_as<T, int> : RecordField(record, name),
+                                                                                             range_(range) {}
     virtual ~Saved() = default;
 
     const T& Get() const { return value_; }
@@ -57,7 +71,7 @@ public:
         }
         return *this;
     }
-    void Assign(const Value& value) override { *this = FromValue<T>(value); }
+    void Assign(const Value& value) override { *this = Checked(value); }
     Saved& operator+=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} + amount); }
     Saved& operator-=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} - amount); }
 
@@ -65,11 +79,25 @@ protected:
     T value_{};
 
 private:
-    void ReadDefault(const Value& value) override { value_ = FromValue<T>(value); }
+    /// Throws DataError on a value of another kind, or out of the range.
+    T Checked(const Value& value) const {
+        T read = FromValue<T>(value);
+        if constexpr (std::same_as<T, int>) {
+            if (!range_.Holds(read)) throw DataError(range_.Refusal(read));
+        }
+        return read;
+    }
+    void ReadDefault(const Value& value) override { value_ = Checked(value); }
     void ReadSaved() override {
-        if constexpr (requires { detail::Load(std::string(), value_); }) detail::Load(PreferenceKey(), value_);
+        if constexpr (std::same_as<T, int>) {
+            detail::Load(PreferenceKey(), value_, range_);
+        } else if constexpr (requires { detail::Load(std::string(), value_); }) {
+            detail::Load(PreferenceKey(), value_);
+        }
     }
     Value Write() const override { return ToValue(value_); }
+
+    [[no_unique_address]] std::conditional_t<std::same_as<T, int>, Range, std::monostate> range_{};
 };
 
 /// A text that holds the key of an item of one schema. A saved key that names none is ignored.

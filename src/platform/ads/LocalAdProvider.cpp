@@ -48,8 +48,7 @@ LocalAdProvider::Fill LocalAdProvider::ReadFill() {
     if (fill == "none") return Fill::None;
     if (fill == "rewarded") return Fill::Rewarded;
     if (fill == "fail") return Fill::Fail;
-    if (fill != "all") Log::Error("The setting ads.fill is \"{}\"; it must be all, none, rewarded or fail", fill);
-    return Fill::All;
+    return Fill::All;  // The settings reader has refused any other word.
 }
 
 void LocalAdProvider::Start(const std::string&, const std::vector<std::string>& adUnits) {

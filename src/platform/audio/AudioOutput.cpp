@@ -27,8 +27,6 @@ AudioOutput::AudioOutput() {
     if (loopback_ || output == "speakers") {
         mixer_ = Mixer::Open(loopback_ ? Mixer::Output::Loopback : Mixer::Output::Speakers);
         if (!mixer_) Log::Warning("There is no sound device; the game runs silent");
-    } else if (output != "none") {
-        Log::Error("audio.output is \"{}\", not speakers, none or loopback; the game runs silent", output);
     }
 }
 

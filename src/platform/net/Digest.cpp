@@ -4,6 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <fstream>
+#include <memory>
+
 namespace nextstop {
 namespace {
 
@@ -27,6 +30,20 @@ std::string Sha1(std::string_view bytes) {
 
 std::string Md5(std::string_view bytes) {
     return Digest(EVP_md5(), bytes);
+}
+
+std::string Md5File(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!in || !context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)) return "";
+    std::vector<char> piece(1 << 16);
+    while (in.read(piece.data(), std::ssize(piece)) || in.gcount() > 0) {
+        if (!EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(in.gcount()))) return "";
+    }
+    if (in.bad()) return "";
+    std::vector<unsigned char> digest(EVP_MD_get_size(EVP_md5()));
+    if (!EVP_DigestFinal_ex(context.get(), digest.data(), nullptr)) return "";
+    return Hexadecimal(digest);
 }
 
 std::string RandomToken(size_t bytes) {

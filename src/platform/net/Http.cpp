@@ -6,10 +6,14 @@
 namespace nextstop::Http {
 namespace {
 
+/// The promotion server's port when its setting is absent.
+constexpr int kPromotionPort = 8090;
+
 struct Transfers : System {
-    HttpClient client{
-        {.caFile = Settings::Text("promotion.caFile"),
-         .stallTimeout = std::max(1, Settings::Integer("http.stallTimeout", HttpSettings().stallTimeout))}};
+    HttpClient client{{.caFile = Settings::Text("promotion.caFile"),
+                       .stallTimeout = std::max(1, Settings::Integer("http.stallTimeout", HttpSettings().stallTimeout)),
+                       .localHost = Settings::Text("promotion.host"),
+                       .localPort = Settings::Integer("promotion.port", kPromotionPort)}};
 
     void Run(Phase phase) override {
         if (phase == Phase::Transfers) client.Deliver();

@@ -1,21 +1,94 @@
 #include "platform/net/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <utility>
 
 #include "platform/reflect/Text.h"
 
 namespace nextstop {
+namespace {
+
+/// An address of either family, with IPv4 written as IPv6 (mapped, compatible or translated) taken as the IPv4 it
+/// names, since a connection to it reaches that.
+struct Endpoint {
+    bool isV6 = false;
+    std::array<uint8_t, 16> bytes{};
+    int port = 0;
+
+    std::string Text() const {
+        char text[INET6_ADDRSTRLEN] = {};
+        inet_ntop(isV6 ? AF_INET6 : AF_INET, bytes.data(), text, sizeof text);
+        return isV6 ? fmt::format("[{}]:{}", text, port) : fmt::format("{}:{}", text, port);
+    }
+};
+
+std::optional<Endpoint> EndpointOf(const sockaddr& address) {
+    Endpoint endpoint;
+    if (address.sa_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        std::memcpy(endpoint.bytes.data(), &v4.sin_addr, 4);
+        endpoint.port = ntohs(v4.sin_port);
+        return endpoint;
+    }
+    if (address.sa_family != AF_INET6) return std::nullopt;
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    const auto* b = reinterpret_cast<const uint8_t*>(&v6.sin6_addr);
+    endpoint.port = ntohs(v6.sin6_port);
+    const bool zeroHead = std::all_of(b, b + 10, [](uint8_t x) { return x == 0; });
+    const bool mapped = zeroHead && b[10] == 0xff && b[11] == 0xff;
+    const bool compatible = zeroHead && b[10] == 0 && b[11] == 0 && (b[12] | b[13]) != 0;
+    constexpr uint8_t kTranslated[12] = {0x00, 0x64, 0xff, 0x9b};
+    if (mapped || compatible || std::equal(b, b + 12, kTranslated)) {
+        std::copy_n(b + 12, 4, endpoint.bytes.begin());
+    } else {
+        endpoint.isV6 = true;
+        std::copy_n(b, 16, endpoint.bytes.begin());
+    }
+    return endpoint;
+}
+
+bool IsPublic(const Endpoint& endpoint) {
+    const auto& b = endpoint.bytes;
+    if (endpoint.isV6) {
+        const bool unspecifiedOrLoopback = std::all_of(b.begin(), b.end() - 1, [](uint8_t x) { return x == 0; });
+        return !unspecifiedOrLoopback && (b[0] & 0xfe) != 0xfc  // unique local
+               && !(b[0] == 0xfe && (b[1] & 0x80) == 0x80)      // link-local and the old site-local
+               && b[0] != 0xff;                                 // multicast
+    }
+    return b[0] != 0 && b[0] != 10 && b[0] != 127 && !(b[0] == 169 && b[1] == 254) &&
+           !(b[0] == 172 && (b[1] & 0xf0) == 16) && !(b[0] == 192 && b[1] == 168) &&
+           !(b[0] == 100 && (b[1] & 0xc0) == 64)  // the carriers' shared range
+           && b[0] < 224;                         // multicast, reserved and broadcast
+}
+
+}  // namespace
+
+bool IsPublicAddress(const sockaddr& address) {
+    const std::optional<Endpoint> endpoint = EndpointOf(address);
+    return endpoint && IsPublic(*endpoint);
+}
 
 /// The worker's side of a transfer. The main thread reads `result` only once `finished` is set.
 class HttpClient::Job {
 public:
-    Job(HttpRequest request, const HttpSettings& settings) : request_(std::move(request)) {
+    Job(HttpRequest request, const HttpSettings& settings, HttpClient& client)
+        : request_(std::move(request)), client_(client) {
         Set(CURLOPT_URL, request_.url.c_str());
+        // Every connection, of every redirect too, is to an address that has been checked; a proxy would hide it.
+        Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_OPENSOCKETFUNCTION, &Job::OpenSocket);
+        Set(CURLOPT_OPENSOCKETDATA, this);
         Set(CURLOPT_PROTOCOLS_STR, request_.allowFile ? "http,https,file" : "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -42,12 +115,23 @@ public:
     void Finish(CURLcode code) {
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-        if (code == CURLE_WRITE_ERROR) {
+        file_.reset();
+        if (!refused_.empty() && code != CURLE_OK) {
+            result = {.error = fmt::format("Refused to connect to {}", refused_)};
+        } else if (!cannotWrite_.empty()) {
+            result = {.error = cannotWrite_};
+        } else if (code == CURLE_WRITE_ERROR && errorStatus_ != 0) {
+            result.error = fmt::format("HTTP {}", errorStatus_);
+        } else if (code == CURLE_WRITE_ERROR) {
             result = {.error = "The reply is too large"};
         } else if (code != CURLE_OK) {
             result.error = curl_easy_strerror(code);
         } else if (status >= 400) {
             result.error = fmt::format("HTTP {}", status);
+        }
+        if (!request_.saveTo.empty() && !result.error.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(request_.saveTo, ignored);
         }
         result.done = true;
         finished = true;
@@ -62,12 +146,46 @@ private:
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         Job& job = *static_cast<Job*>(self);
-        if (job.result.body.size() + count > job.request_.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
-        job.result.body.append(bytes, count);
+        if (job.received_ + count > job.request_.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
+        job.received_ += count;
+        long status = 0;
+        curl_easy_getinfo(job.Handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (job.request_.saveTo.empty()) {
+            job.result.body.append(bytes, count);
+            return count;
+        }
+        if (status >= 400) {
+            // A failed download's text only says why, and it must not fill the memory that the file spares.
+            constexpr size_t kMostErrorBytes = 64 << 10;
+            job.result.body.append(bytes, std::min(count, kMostErrorBytes - job.result.body.size()));
+            job.errorStatus_ = status;
+            return job.result.body.size() < kMostErrorBytes ? count : CURL_WRITEFUNC_ERROR;
+        }
+        if (!job.file_) job.file_.reset(std::fopen(job.request_.saveTo.c_str(), "wb"));
+        if (!job.file_ || std::fwrite(bytes, 1, count, job.file_.get()) != count) {
+            job.cannotWrite_ = fmt::format("Cannot write {}", job.request_.saveTo.string());
+            return CURL_WRITEFUNC_ERROR;
+        }
         return count;
     }
 
+    static curl_socket_t OpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address) {
+        Job& job = *static_cast<Job*>(self);
+        if (purpose == CURLSOCKTYPE_IPCXN && !job.client_.MayConnect(address->addr)) {
+            const std::optional<Endpoint> endpoint = EndpointOf(address->addr);
+            job.refused_ = endpoint ? endpoint->Text() : "an address of another family";
+            return CURL_SOCKET_BAD;
+        }
+        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
     HttpRequest request_;
+    HttpClient& client_;
+    size_t received_ = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
+    std::string refused_;
+    std::string cannotWrite_;
+    long errorStatus_ = 0;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{
         curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> easy_{curl_easy_init(), curl_easy_cleanup};
@@ -87,7 +205,7 @@ HttpClient::~HttpClient() {
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
     auto transfer = std::make_shared<HttpTransfer>();
-    pending_.push_back({transfer, std::make_shared<Job>(std::move(request), settings_)});
+    pending_.push_back({transfer, std::make_shared<Job>(std::move(request), settings_, *this)});
     const std::scoped_lock lock(mutex_);
     queued_.push_back(pending_.back().job);
     curl_multi_wakeup(multi_.get());
@@ -134,6 +252,28 @@ void HttpClient::Work(const std::stop_token& stop) {
         curl_multi_poll(multi_.get(), nullptr, 0, running.empty() ? 60'000 : 250, nullptr);
     }
     for (const auto& [handle, job] : running) curl_multi_remove_handle(multi_.get(), handle);
+}
+
+bool HttpClient::MayConnect(const sockaddr& address) {
+    const std::optional<Endpoint> endpoint = EndpointOf(address);
+    if (!endpoint) return false;
+    if (IsPublic(*endpoint)) return true;
+    if (settings_.localHost.empty() || endpoint->port != settings_.localPort) return false;
+    if (!localAddresses_ || localAddresses_->empty()) {
+        localAddresses_.emplace();
+        addrinfo hints{.ai_flags = 0, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (getaddrinfo(settings_.localHost.c_str(), nullptr, &hints, &found) == 0) {
+            for (const addrinfo* each = found; each; each = each->ai_next) {
+                if (auto known = EndpointOf(*each->ai_addr)) {
+                    known->port = settings_.localPort;
+                    localAddresses_->push_back(known->Text());
+                }
+            }
+            freeaddrinfo(found);
+        }
+    }
+    return std::ranges::find(*localAddresses_, endpoint->Text()) != localAddresses_->end();
 }
 
 std::string FileUrl(const std::filesystem::path& path) {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+struct sockaddr;
+
 namespace nextstop {
 
 struct HttpRequest {
@@ -19,6 +21,9 @@ struct HttpRequest {
     size_t maxReplyBytes = 64 << 20;
     /// Lets `url` be a file:// address. Never set it for an address that came from outside.
     bool allowFile = false;
+    /// When set, a successful reply's body is written to this file instead of `body`; the file is removed when the
+    /// transfer fails. An error's body stays in `body`.
+    std::filesystem::path saveTo;
 };
 
 /// A request that is out. Letting go of it cancels the request.
@@ -35,7 +40,16 @@ struct HttpSettings {
     /// How long a server may take to connect, or stay silent; in seconds of wall time, as is the next.
     int stallTimeout = 8;
     int totalTimeout = 120;
+    /// The one server on a loopback, private, link-local, unspecified or multicast address that may be reached, by
+    /// any address its name resolves to, and only on this port. Every other such address is refused, whatever name
+    /// or redirect leads there.
+    std::string localHost;
+    int localPort = 0;
 };
+
+/// Whether an address may be reached from anywhere: not loopback, private, link-local, unspecified, multicast or
+/// broadcast, in either family, IPv4 written as IPv6 included.
+bool IsPublicAddress(const ::sockaddr& address);
 
 /// Runs transfers on a thread of its own, since even reading the trusted certificates takes several frames.
 class HttpClient {
@@ -57,6 +71,8 @@ private:
     };
 
     void Work(const std::stop_token& stop);
+    /// On the worker thread, for each connection about to be made.
+    bool MayConnect(const ::sockaddr& address);
 
     HttpSettings settings_;
     std::unique_ptr<void, void (*)(void*)> multi_;
@@ -64,6 +80,8 @@ private:
     std::mutex mutex_;
     /// Sent but not yet taken up by the worker; guarded by `mutex_`.
     std::vector<std::shared_ptr<Job>> queued_;
+    /// The addresses that `settings_.localHost` resolves to, looked up at the first connection; the worker's.
+    std::optional<std::vector<std::string>> localAddresses_;
     std::jthread worker_;
 };
 

@@ -10,6 +10,7 @@ std::shared_ptr<DataFile> DataFile::Load(const std::string& path) {
     if (!file) return nullptr;
     auto data = std::make_shared<DataFile>();
     data->root = ReadJsonFile(*file);
+    data->file = *file;
     return data;
 }
 

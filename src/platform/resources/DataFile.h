@@ -11,6 +11,8 @@ public:
     static std::shared_ptr<DataFile> Load(const std::string& path);
 
     Value root;
+    /// Where it was read from, for messages.
+    std::filesystem::path file;
 };
 
 }  // namespace nextstop

@@ -7,9 +7,12 @@ namespace nextstop {
 
 bool GameDataStore::Open(const std::string& resource) {
     *this = {};
+    file_ = resource;
     return Guarded("Opening " + resource, [&] {
         GameDataStore read;
-        for (const auto& [schema, items] : Resources::Get<DataFile>(resource)->root.AsTable()) {
+        const auto data = Resources::Get<DataFile>(resource);
+        read.file_ = data->file.string();
+        for (const auto& [schema, items] : data->root.AsTable()) {
             for (const auto& [key, fields] : items.AsTable()) {
                 if (!fields.IsTable()) fields.Reject("the fields of " + key);
                 if (!read.items_.emplace(key, fields).second) throw DataError(key + " is there twice");

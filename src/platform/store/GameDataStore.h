@@ -16,12 +16,15 @@ public:
     bool Open(const std::string& resource);
 
     const Items& AllItems() const { return items_; }
+    /// The file that was read, for messages; the resource name when there is none.
+    const std::string& FileName() const { return file_; }
     /// Null when there is no such item.
     const Value* ItemFields(const std::string& key) const;
     /// In the order of the file.
     std::vector<std::string> KeysOfSchema(const std::string& schema) const;
 
 private:
+    std::string file_;
     Items items_;
     std::unordered_map<std::string, std::vector<std::string>> keysBySchema_;
 };

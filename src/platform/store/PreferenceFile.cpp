@@ -1,6 +1,7 @@
 #include "platform/store/PreferenceFile.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <utility>
 
@@ -62,16 +63,30 @@ void PreferenceFile::Open() {
 }
 
 void PreferenceFile::Load() {
-    PreferenceValues saved = table_->Read();
+    PreferenceRows saved = table_->Read();
+    if (!saved.failing.empty()) return KeepSound(std::move(saved));
     // A save that could not be read at the start is about to be written over by a game that never saw it.
-    if (!saved.empty() && !changed_.empty()) {
+    if (!saved.values.empty() && !changed_.empty()) {
         const fs::path copy = UnusedName("earlier");
         fs::copy_file(file_, copy);
         report_(
             fmt::format("The save {} can be read again; a copy of it is kept as {}", file_.string(), copy.string()));
     }
-    values_.merge(saved);
+    values_.merge(saved.values);
+    changed_.insert(saved.unchecked.begin(), saved.unchecked.end());
     loaded_ = true;
+}
+
+void PreferenceFile::KeepSound(PreferenceRows saved) {
+    MoveAside(
+        fmt::format("{} {} its check", fmt::join(saved.failing, ", "), saved.failing.size() == 1 ? "fails" : "fail"));
+    values_.merge(saved.values);
+    loaded_ = true;
+    // The sound values go into a new file at once, so that a kill now does not leave the game without them.
+    for (const auto& [key, value] : values_) changed_.insert(key);
+    table_ = std::make_unique<PreferenceTable>(file_);
+    table_->Write(values_, changed_);
+    changed_.clear();
 }
 
 bool PreferenceFile::Attempt(const std::function<void()>& work) {

@@ -13,6 +13,7 @@
 namespace nextstop {
 
 class PreferenceTable;
+struct PreferenceRows;
 
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
@@ -28,6 +29,7 @@ public:
     PreferenceFile(const std::filesystem::path& folder, Reporter report);
     ~PreferenceFile();
 
+    const std::filesystem::path& Path() const { return file_; }
     const PreferenceValue* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);
     void Remove(std::string_view key);
@@ -39,6 +41,8 @@ public:
 private:
     void Open();
     void Load();
+    /// After some values failed their checks: the file goes aside, and the others into a new one.
+    void KeepSound(PreferenceRows saved);
     bool Attempt(const std::function<void()>& work);
     void MoveAside(const std::string& reason);
     std::filesystem::path UnusedName(std::string_view label) const;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <bit>
 #include <utility>
 
 namespace nextstop {
@@ -25,6 +27,7 @@ public:
     ~Statement() { sqlite3_finalize(statement_); }
 
     void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
+    void Bind(int index, int64_t value) { sqlite3_bind_int64(statement_, index, value); }
     void Bind(int index, float value) { sqlite3_bind_double(statement_, index, value); }
     void Bind(int index, const std::string& value) {
         sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -36,6 +39,13 @@ public:
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : "";
+    }
+
+    bool IsNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+    std::optional<int64_t> Integer(int column) {
+        if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) return std::nullopt;
+        return sqlite3_column_int64(statement_, column);
     }
 
     std::optional<PreferenceValue> Value(int column) {
@@ -55,25 +65,74 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+constexpr std::array<uint32_t, 256> kCrcTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t byte = 0; byte < 256; ++byte) {
+        uint32_t crc = byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+        table[byte] = crc;
+    }
+    return table;
+}();
+
+uint32_t Crc(uint32_t crc, std::string_view bytes) {
+    for (const char byte : bytes) crc = kCrcTable[(crc ^ static_cast<uint8_t>(byte)) & 0xff] ^ (crc >> 8);
+    return crc;
+}
+
+/// Four bytes, lowest first, so that the check does not depend on the machine.
+std::string Bytes(uint32_t word) {
+    return {static_cast<char>(word), static_cast<char>(word >> 8), static_cast<char>(word >> 16),
+            static_cast<char>(word >> 24)};
+}
+
 }  // namespace
+
+int64_t PreferenceTable::CheckOf(std::string_view key, const PreferenceValue& value) {
+    uint32_t crc = Crc(~0u, key);
+    crc = Crc(crc, std::string_view("\0", 1));
+    crc = std::visit(
+        [&]<class T>(const T& held) {
+            if constexpr (std::same_as<T, int>) return Crc(Crc(crc, "i"), Bytes(static_cast<uint32_t>(held)));
+            if constexpr (std::same_as<T, float>) return Crc(Crc(crc, "f"), Bytes(std::bit_cast<uint32_t>(held)));
+            if constexpr (std::same_as<T, std::string>) return Crc(Crc(crc, "t"), held);
+        },
+        value);
+    return ~crc;
+}
 
 PreferenceTable::PreferenceTable(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
     Check(opened, result);
-    Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID").Step();
+    Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value, checksum) WITHOUT ROWID")
+        .Step();
+    // A save from before the checks: its rows read as they are, and gain checks as they are written again.
+    if (Statement column(opened, "SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'checksum'");
+        !column.Step()) {
+        Statement(opened, "ALTER TABLE preferences ADD COLUMN checksum").Step();
+    }
 }
 
-PreferenceValues PreferenceTable::Read() {
+PreferenceRows PreferenceTable::Read() {
     if (Statement check(database_.get(), "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok") {
         throw DamagedSave("it fails its integrity check");
     }
-    PreferenceValues values;
-    for (Statement rows(database_.get(), "SELECT key, value FROM preferences"); rows.Step();) {
-        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+    PreferenceRows read;
+    for (Statement rows(database_.get(), "SELECT key, value, checksum FROM preferences"); rows.Step();) {
+        std::string key = rows.Text(0);
+        auto value = rows.Value(1);
+        if (rows.IsNull(2)) {
+            if (!value) continue;
+            read.unchecked.push_back(key);
+        } else if (!value || rows.Integer(2) != CheckOf(key, *value)) {
+            read.failing.push_back(std::move(key));
+            continue;
+        }
+        read.values.emplace(std::move(key), std::move(*value));
     }
-    return values;
+    return read;
 }
 
 void PreferenceTable::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
@@ -81,10 +140,16 @@ void PreferenceTable::Write(const PreferenceValues& values, const std::set<std::
     Statement(database_.get(), "BEGIN IMMEDIATE").Step();
     for (const std::string& key : keys) {
         const auto found = values.find(key);
-        Statement row(database_.get(), found == values.end() ? "DELETE FROM preferences WHERE key = ?"
-                                                             : "REPLACE INTO preferences (key, value) VALUES (?, ?)");
+        Statement row(database_.get(), found == values.end()
+                                           ? "DELETE FROM preferences WHERE key = ?"
+                                           : "REPLACE INTO preferences (key, value, checksum) VALUES (?, ?, ?)");
         row.Bind(1, key);
-        if (found != values.end()) std::visit([&](const auto& value) { row.Bind(2, value); }, found->second);
+        if (found != values.end()) {
+            std::visit([&](const auto& value) { row.Bind(2, value); }, found->second);
+            // SQLite keeps a NaN as null, which reads back as no value, so it gets no check to fail.
+            const auto* real = std::get_if<float>(&found->second);
+            if (!real || !std::isnan(*real)) row.Bind(3, CheckOf(key, found->second));
+        }
         row.Step();
     }
     Statement(database_.get(), "COMMIT").Step();

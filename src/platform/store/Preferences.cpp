@@ -38,6 +38,10 @@ void Open() {
     File();
 }
 
+std::filesystem::path Path() {
+    return File().Path();
+}
+
 bool Has(std::string_view key) {
     return File().Find(key) != nullptr;
 }

@@ -9,6 +9,9 @@ namespace nextstop::Preferences {
 /// Reads the save now. Throws when another game is running on the data folder.
 void Open();
 
+/// The file, for messages.
+std::filesystem::path Path();
+
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 /// A whole number counts as a float.

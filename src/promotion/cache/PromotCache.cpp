@@ -10,6 +10,7 @@
 #include "platform/device/Host.h"
 #include "platform/net/Digest.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/store/Settings.h"
 #include "promotion/PromotDebug.h"
 
 namespace nextstop::Ostrana::PromotCache {
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kVideoPrefix = "4_";
+constexpr std::string_view kPartialPrefix = "partial-";
+constexpr int kMaxMegabytes = 200;
 
 bool CanUse(const fs::path& folder) {
     std::error_code error;
@@ -46,7 +49,7 @@ bool IsRegularFile(const fs::path& path) {
 }
 
 void WriteAllBytes(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = path.parent_path() / ("partial-" + RandomToken(8));
+    const fs::path temporary = PartialFilePath();
     std::ofstream out(temporary, std::ios::binary);
     out.write(bytes.data(), std::ssize(bytes));
     out.close();
@@ -61,6 +64,7 @@ void WriteAllBytes(const fs::path& path, std::string_view bytes) {
 struct CachedFile {
     std::string name;
     fs::file_time_type written;
+    uintmax_t bytes = 0;
 };
 
 /// When the file was last read, for the record of what the trim deleted.
@@ -71,13 +75,31 @@ std::string LastAccessText(const std::string& path) {
     return fmt::format("{:%F %T}", std::chrono::floor<std::chrono::seconds>(read));
 }
 
-void ClampFileCount(std::vector<CachedFile>& files, int maxCount) {
-    std::ranges::sort(files, std::greater(), &CachedFile::written);
-    for (; maxCount > 0 && std::ssize(files) > maxCount; files.pop_back()) {
-        PromotDebug::PrintMessage("Delete Cache File{} -> {}", files.back().name,
-                                  LastAccessText(GetCacheFullPath(files.back().name)));
-        RemoveFile(files.back().name);
+/// Every plain file of the folder, newest first, but those still on their way here or in another game; one left
+/// behind by a game that stopped counts once it is an hour old. Another game may be trimming too, so a file that has
+/// gone is no error.
+std::vector<CachedFile> ListFiles() {
+    const auto arriving = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::vector<CachedFile> files;
+    std::error_code gone;
+    for (const fs::directory_entry& entry : fs::directory_iterator(CachesDir(), gone)) {
+        CachedFile file{entry.path().filename(), entry.last_write_time(gone)};
+        if (!gone) file.bytes = entry.file_size(gone);
+        if (file.name.starts_with(kPartialPrefix) && file.written > arriving) continue;
+        if (!gone && IsRegularFile(entry)) files.push_back(std::move(file));
     }
+    std::ranges::sort(files, std::greater(), &CachedFile::written);
+    return files;
+}
+
+void Delete(const CachedFile& file) {
+    PromotDebug::PrintMessage("Delete Cache File{} -> {}", file.name, LastAccessText(GetCacheFullPath(file.name)));
+    RemoveFile(file.name);
+}
+
+/// `files` newest first.
+void ClampFileCount(std::vector<CachedFile>& files, int maxCount) {
+    for (; maxCount > 0 && std::ssize(files) > maxCount; files.pop_back()) Delete(files.back());
 }
 
 }  // namespace
@@ -126,6 +148,31 @@ std::string SaveFileToCachesDir(const std::string& name, std::string_view bytes,
     }
 }
 
+std::string PartialFilePath() {
+    return CachesDir() + std::string(kPartialPrefix) + RandomToken(8);
+}
+
+std::string MoveFileToCachesDir(const std::string& name, const std::string& from) {
+    std::error_code error;
+    const std::string path = GetCacheFullPath(name);
+    if (!IsPlainFileName(name)) {
+        error = std::make_error_code(std::errc::invalid_argument);
+    } else {
+        // A link fails where a file of the name is there, even one that another game has just made.
+        fs::create_hard_link(from, path, error);
+        if (error == std::errc::file_exists) {
+            error.clear();
+            // Anything but a file under the name, a link say, is replaced itself and never followed.
+            if (!IsRegularFile(path)) fs::rename(from, path, error);
+        }
+    }
+    std::error_code ignored;
+    fs::remove(from, ignored);
+    if (!error) return path;
+    PromotDebug::LogError("SaveFileToCachesDir {} --> Error:{}", path, error.message());
+    return "";
+}
+
 void RemoveFile(const std::string& name) {
     std::error_code error;
     if (CheckCachesDirFileExit(name)) fs::remove(GetCacheFullPath(name), error);
@@ -135,16 +182,27 @@ void RemoveFile(const std::string& name) {
 void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
     std::vector<CachedFile> videos;
     std::vector<CachedFile> images;
-    // Another game may be trimming too, so a file that has gone is no error.
-    std::error_code gone;
-    for (const fs::directory_entry& entry : fs::directory_iterator(CachesDir(), gone)) {
-        const CachedFile file{entry.path().filename(), entry.last_write_time(gone)};
-        if (!gone && IsRegularFile(entry)) (file.name.starts_with(kVideoPrefix) ? videos : images).push_back(file);
+    for (CachedFile& file : ListFiles()) {
+        (file.name.starts_with(kVideoPrefix) ? videos : images).push_back(std::move(file));
     }
     PromotDebug::PrintMessage("Video Count:{} maxVideoCount:{}", videos.size(), maxVideoCount);
     ClampFileCount(videos, maxVideoCount);
     PromotDebug::PrintMessage("Image Count:{} maxImageCount:{}", images.size(), maxImageCount);
     ClampFileCount(images, maxImageCount);
+}
+
+void ClaimCachesDirBytes(const std::string& keep) {
+    const int megabytes = Settings::Integer("cache.maxMegabytes", kMaxMegabytes);
+    if (megabytes <= 0) return;
+    const uintmax_t most = uintmax_t(megabytes) << 20;
+    std::vector<CachedFile> files = ListFiles();
+    uintmax_t total = 0;
+    for (const CachedFile& file : files) total += file.bytes;
+    for (auto oldest = files.rbegin(); total > most && oldest != files.rend(); ++oldest) {
+        if (oldest->name == keep) continue;
+        Delete(*oldest);
+        total -= oldest->bytes;
+    }
 }
 
 }  // namespace nextstop::Ostrana::PromotCache

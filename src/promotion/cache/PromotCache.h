@@ -19,8 +19,16 @@ bool CheckCachesDirFileExit(const std::string& name);
 /// The full path, or empty on failure. No other game ever sees the file half written.
 std::string SaveFileToCachesDir(const std::string& name, std::string_view bytes, bool overrideFile);
 void RemoveFile(const std::string& name);
+/// A new name in the folder for a file on its way, which no other game takes for a cached one.
+std::string PartialFilePath();
+/// Moves a finished file in under `name`, unless a file of that name is there already: a cached file is never
+/// overwritten. Gives the full path, or empty on failure; `from` is gone either way.
+std::string MoveFileToCachesDir(const std::string& name, const std::string& from);
 
 /// Keeps only the newest videos and the newest other files; a maximum of 0 or less keeps all.
 void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount);
+/// Deletes the oldest files, videos or not, until the folder holds at most `cache.maxMegabytes` (200; 0 or less keeps
+/// all); `keep` is never deleted, nor is a file still on its way.
+void ClaimCachesDirBytes(const std::string& keep = "");
 
 }  // namespace nextstop::Ostrana::PromotCache

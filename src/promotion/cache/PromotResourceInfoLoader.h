@@ -25,10 +25,11 @@ public:
     /// A mismatch is logged.
     static bool CheckMd5(std::string_view bytes, const std::string& md5);
 
+    /// The longest side of a picture that is decoded; a larger one fails its loader.
+    static constexpr int kLongestPictureSide = 2048;
+
     LoaderState state = LoaderState::None;
     PromotResponseBodyResourceInfo resourceInfo;
-    /// The file, once it has passed its check.
-    std::string data;
 
     // The manager's notes.
     RoutineId download = RoutineId::None;
@@ -41,12 +42,15 @@ public:
     bool InRequesting() const { return IsUnderWay(state); }
     /// Empty when the resource is not in the cache.
     std::string GetCachesDirFilePath() const;
-    /// Ends the download: Success, and cached, when the bytes match the resource's MD5 sum; otherwise Failed.
-    void SetData(std::string bytes);
+    /// Ends the download with the file that it fetched, the cached one or one on its way in the cache folder: Success,
+    /// and cached, when its bytes match the resource's MD5 sum and it is no picture too large to decode; otherwise
+    /// Failed. The bytes are read from the file each time they are needed, and are never all held.
+    void SetFile(const std::string& file);
 
-    /// Null until the download has succeeded. Bytes that are no picture turn it into a failure.
+    /// Null until the download has succeeded; the picture is read from its file when it is drawn. A file that is no
+    /// picture turns it into a failure.
     std::shared_ptr<Texture> GetSprite();
-    /// Empty until the download has succeeded, and when the file could not be cached.
+    /// Empty until the download has succeeded.
     const std::string& GetFilePath();
     std::string ToString() const;
 

@@ -22,17 +22,19 @@ bool HasFailed(const Loader& loader) {
     return loader->state == LoaderState::Failed;
 }
 
-/// Leaves the resource's bytes in `reply`: from the cache when it has a sound copy, else from the server.
-Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& reply) {
+/// Leaves in `file` the resource's file: the cached one when it is sound, else one fetched from the server into the
+/// cache folder, which is never held in memory. The reply says why when there is none.
+Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& reply, std::string& file) {
     const std::string name = resource.GetCacheFileName();
     if (!PromotCache::IsPlainFileName(name)) {
         reply.error = name + " is not a plain file name";
         co_return;
     }
-    if (PromotCache::CheckCachesDirFileExit(name)) {
-        const HttpRequest cached{.url = FileUrl(PromotCache::GetCacheFullPath(name)), .allowFile = true};
-        co_await Http::Fetch(cached, reply);
-        if (reply.error.empty() && Md5(reply.body) == resource.md5) co_return;
+    if (const std::string cached = PromotCache::CheckCachesDirFileExitPath(name); !cached.empty()) {
+        if (Md5File(cached) == resource.md5) {
+            file = cached;
+            co_return;
+        }
         PromotDebug::PrintMessage("The cache file {} is damaged or outdated; it is downloaded again", name);
         PromotCache::RemoveFile(name);
     }
@@ -40,8 +42,9 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& rep
         reply.error = "its address is neither http nor https";
         co_return;
     }
-    const HttpRequest download{resource.url};
+    const HttpRequest download{.url = resource.url, .saveTo = PromotCache::PartialFilePath()};
     co_await Http::Fetch(download, reply);
+    if (reply.error.empty()) file = download.saveTo;
 }
 
 }  // namespace
@@ -120,12 +123,16 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     }
     loader->state = LoaderState::InRequesting;
     HttpTransfer reply;
-    co_await FetchResource(loader->resourceInfo, reply);
+    std::string file;
+    co_await FetchResource(loader->resourceInfo, reply, file);
     if (!reply.error.empty())
         PromotDebug::PrintMessage("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
-    loader->SetData(reply.error.empty() ? std::move(reply.body) : "");
+    loader->SetFile(file);
 
-    if (!HasFailed(loader)) AddWithCheck(requireAutoFreshResourceTypes, loader->resourceInfo.resource_type);
+    if (!HasFailed(loader)) {
+        AddWithCheck(requireAutoFreshResourceTypes, loader->resourceInfo.resource_type);
+        PromotCache::ClaimCachesDirBytes(loader->resourceInfo.GetCacheFileName());
+    }
     EndLoadResourceDatas(loader);
     if (CheckExpireResourceUrl(reply) && AddExpireResourceUrl(loader)) co_return;
     StartLoadNextResourceDatas();
@@ -154,6 +161,7 @@ void OstranaManagers::ClearDownloads(bool forceClearAll) {
 
 void OstranaManagers::ClampCacheResourceCount() {
     PromotCache::ClaimCachesDirFiles(maxVideoCacheResourceCount, maxImageCacheResourceCount);
+    PromotCache::ClaimCachesDirBytes();
 }
 
 }  // namespace nextstop::Ostrana

@@ -12,8 +12,16 @@ using PromotDebug::LogError;
 using PromotDebug::PrintMessage;
 using Self = OstranaManagers;
 
-void Append(GameList& list, const GameList& more) {
-    list.insert(list.end(), more.begin(), more.end());
+/// A server may list any number of games; the views, their downloads and the cache take no more than these.
+constexpr size_t kMostGamesOfAList = 300;
+
+/// Appends as many as the list still has room for, and says whether any was left out.
+bool Append(GameList& list, const GameList& more) {
+    const size_t room = kMostGamesOfAList - std::min(list.size(), kMostGamesOfAList);
+    list.insert(list.end(), more.begin(), more.begin() + std::ptrdiff_t(std::min(room, more.size())));
+    if (room >= more.size()) return false;
+    PrintMessage("Only the first {} games of a list are taken", kMostGamesOfAList);
+    return true;
 }
 
 GameList WithResources(GameList games, const ResourceTypes& types) {
@@ -68,7 +76,8 @@ void OstranaManagers::RequestPromotListFromServer() {
 }
 
 void OstranaManagers::RequestPromotListSuccess(const PromotResponseBodyOnPromotGames& reply) {
-    promotGames = reply.inner_games;
+    promotGames.clear();
+    Append(promotGames, reply.inner_games);
     Append(promotGames, reply.ext_games);
     PrintMessage("RequestPromotListSuccess:{}, game count:{}", reply.ResponeState(), promotGames.size());
     promotGames_Installed = TakeInstalled(promotGames);
@@ -121,7 +130,7 @@ void OstranaManagers::RequestUnPromotListSuccess(const PromotResponseBodyUnPromo
     GameList page = WithResources(reply.games, unPromotResourceTypes);
     TakeInstalled(page);
     const GameList additions = ChooseAdditions(page);
-    Append(unPromotGames, page);
+    if (Append(unPromotGames, page) || unPromotGames.size() >= kMostGamesOfAList) unPromotGamesCurrentPage = -1;
     additions.empty() ? DeliverPromotGames() : RequestAdditionResourceFromServer(additions);
 
     DeliverUnPromotGames();

@@ -1,0 +1,54 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+
+#include "platform/net/HttpClient.h"
+
+namespace nextstop {
+namespace {
+
+bool IsPublic(const std::string& text) {
+    sockaddr_in6 v6{.sin6_family = AF_INET6};
+    sockaddr_in v4{.sin_family = AF_INET};
+    if (inet_pton(AF_INET6, text.c_str(), &v6.sin6_addr) == 1) return IsPublicAddress(reinterpret_cast<sockaddr&>(v6));
+    EXPECT_EQ(inet_pton(AF_INET, text.c_str(), &v4.sin_addr), 1) << text;
+    return IsPublicAddress(reinterpret_cast<sockaddr&>(v4));
+}
+
+// No address here is ever connected to: the check is on the address alone.
+TEST(HttpAddress, OnlyAddressesThatTheWholeNetworkReachesArePublic) {
+    for (const char* local : {"127.0.0.1",
+                              "127.255.0.2",
+                              "0.0.0.0",
+                              "0.1.2.3",
+                              "10.0.0.1",
+                              "172.16.0.1",
+                              "172.31.255.255",
+                              "192.168.1.1",
+                              "169.254.169.254",
+                              "100.64.0.1",
+                              "224.0.0.1",
+                              "239.255.255.250",
+                              "255.255.255.255",
+                              "::",
+                              "::1",
+                              "fc00::1",
+                              "fd12:3456::1",
+                              "fe80::1",
+                              "febf::1",
+                              "fec0::1",
+                              "ff02::1",
+                              "::ffff:127.0.0.1",
+                              "::ffff:10.1.2.3",
+                              "::127.0.0.1",
+                              "64:ff9b::c0a8:101"}) {
+        EXPECT_FALSE(IsPublic(local)) << local;
+    }
+    for (const char* public_ : {"8.8.8.8", "1.1.1.1", "172.32.0.1", "172.15.255.255", "192.169.0.1", "100.128.0.1",
+                                "11.0.0.1", "2001:db8::1", "2606:4700::1111", "::ffff:8.8.8.8", "64:ff9b::808:808"}) {
+        EXPECT_TRUE(IsPublic(public_)) << public_;
+    }
+}
+
+}  // namespace
+}  // namespace nextstop

@@ -1,0 +1,226 @@
+#include <fstream>
+#include <set>
+
+#include "platform/net/Digest.h"
+#include "platform/resources/Content.h"
+#include "promo-server/PromoServer.h"
+#include "promotion/HostileServer.h"
+#include "promotion/manager/OstranaManagers.h"
+#include "support/GameTest.h"
+
+namespace nextstop::Ostrana {
+namespace {
+
+namespace fs = std::filesystem;
+using hostile::Decoy;
+using hostile::HostileServer;
+using hostile::Json;
+
+constexpr double kMiB = 1 << 20;
+
+/// Kilobytes of one line of /proc/self/status.
+double StatusMiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) * 1024 / kMiB;
+    }
+    return 0;
+}
+
+struct Usage {
+    double peakMiB = 0;
+    double cacheMiB = 0;
+};
+
+struct Decoys {
+    std::vector<std::unique_ptr<Decoy>> all;
+
+    Decoys() {
+        for (const char* address : {"127.0.0.1", "127.0.0.2", "::1"}) {
+            try {
+                all.push_back(std::make_unique<Decoy>(address));
+            } catch (const std::runtime_error&) {
+                if (std::string(address) != "::1") throw;  // a machine may have no IPv6 at all
+            }
+        }
+    }
+    const Decoy& First() const { return *all[0]; }
+
+    /// Each way of writing a loopback or unspecified address that leads to a decoy.
+    std::vector<std::string> Addresses() const {
+        const std::string port = std::to_string(First().Port());
+        std::vector<std::string> addresses;
+        for (const auto& decoy : all) addresses.push_back("https://" + decoy->HostAndPort() + "/x.png");
+        for (const std::string host : {"localhost", "0.0.0.0", "[::ffff:127.0.0.1]", "127.1", "2130706433"}) {
+            addresses.push_back("https://" + host + ":" + port + "/x.png");
+        }
+        addresses.push_back("http://127.0.0.1:" + port + "/x.png");
+        return addresses;
+    }
+
+    int Connections() const {
+        int count = 0;
+        for (const auto& decoy : all) count += decoy->Connections();
+        return count;
+    }
+};
+
+struct Attack {
+    const char* name;
+    /// Fills the server; the sound game of the catalogue is listed first in every attack.
+    std::function<void(HostileServer&, const Decoys&, Json& games)> fill;
+};
+
+void PrintTo(const Attack& attack, std::ostream* out) {
+    *out << attack.name;
+}
+
+const Attack kAttacks[] = {
+    {"DownloadsAtDecoys",
+     [](HostileServer&, const Decoys& decoys, Json& games) {
+         for (const std::string& address : decoys.Addresses()) {
+             games.push_back(hostile::Game(std::to_string(games.size()), address, Md5("")));
+         }
+     }},
+    {"RedirectsToDecoysAndWithoutEnd",
+     [](HostileServer& server, const Decoys& decoys, Json& games) {
+         server.Serve("/files/small.png", hostile::PlainPng(8));
+         const std::string small = Md5(hostile::PlainPng(8));
+         for (const std::string& address : decoys.Addresses()) {
+             games.push_back(hostile::Game(std::to_string(games.size()), server.Url("/redirect?to=" + address), ""));
+             games.push_back(
+                 hostile::Game(std::to_string(games.size()), server.Url("/chain/2/redirect?to=" + address), ""));
+         }
+         games.push_back(hostile::Game("far", server.Url("/chain/50/files/small.png"), small));
+     }},
+    {"EndlessAndOversizedBodies",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         const char* paths[] = {"/endless", "/oversized", "/endless/failing"};
+         for (int i = 0; i < 9; ++i) {
+             games.push_back(hostile::Game(fmt::format("e{}", i), server.Url(paths[i % 3]), Md5("")));
+         }
+     }},
+    {"ThousandsOfGames",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         server.Serve("/files/small.png", hostile::PlainPng(8));
+         const std::string small = Md5(hostile::PlainPng(8));
+         for (int i = 0; i < 1500; ++i) {
+             games.push_back(hostile::Game(fmt::format("g{}", i), server.Url("/files/small.png"), small));
+         }
+         Json page = Json::array();
+         for (int i = 0; i < 1000; ++i) {
+             page.push_back(hostile::Game(fmt::format("p{}", i), server.Url("/files/small.png"), small));
+         }
+         server.SetFurtherGames(page, 40);
+     }},
+    {"HugePictures",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         const std::string huge = hostile::PlainPng(8192);
+         server.Serve("/files/huge.png", huge);
+         for (int i = 0; i < 3; ++i) {
+             games.push_back(hostile::Game(fmt::format("h{}", i), server.Url("/files/huge.png"), Md5(huge)));
+         }
+     }},
+};
+
+class HostileServerTest : public GameTest, public testing::WithParamInterface<Attack> {
+protected:
+    HostileServerTest() {
+        // A hostile server makes the game log one error after another; what counts is what it did.
+        AllowErrors("");
+        const fs::path catalogue = promo::CatalogueFolder() / "rocket";
+        const char* files[] = {"icon.png", "interstitial.jpg", "rectangle.jpg", "fullscreen.jpg", "video.mp4"};
+        sound = hostile::Game("sound", "", "");
+        for (int type = 0; type < 5; ++type) {
+            const std::string bytes = ReadFile(catalogue / files[type]);
+            const std::string path = fmt::format("/files/sound/{}", files[type]);
+            server.Serve(path, bytes);
+            Json& resource = sound["resources"][type];
+            resource["name"] = files[type];
+            resource["md5"] = Md5(bytes);
+            resource["url"] = server.Url(path);
+        }
+    }
+
+    fs::path Cache() const { return folder.Path() / "cache/cachePromot"; }
+
+    /// Everything under the test's folder but the cache.
+    std::set<std::string> FilesOutsideTheCache() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+            const fs::path relative = entry.path().lexically_relative(folder.Path());
+            if (!relative.string().starts_with("cache/cachePromot")) names.insert(relative);
+        }
+        return names;
+    }
+
+    double CacheMiB() const {
+        uintmax_t bytes = 0;
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(Cache(), none)) bytes += entry.file_size(none);
+        return double(bytes) / kMiB;
+    }
+
+    /// A run that asks for every kind of view and shows the banner and the more-games window, for the peak of the
+    /// memory that the game holds above its start and the size of the cache it leaves.
+    Usage Play(const std::vector<std::string>& settings) {
+        options.settings = baseSettings;
+        options.settings.insert(options.settings.end(), settings.begin(), settings.end());
+        Restart();
+        std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak afresh at what is held now
+        const double start = StatusMiB("VmRSS");
+        Manager();
+        Do("settle");
+        Manager().ShowBannerAd();
+        Manager().OpenPromotMoreGames(false);
+        for (int round = 0; round < 40; ++round, Do("settle")) {
+            for (int frame = 0; frame < 30; ++frame, StepFrames()) {
+                Manager().IsPromotBannerReady();
+                Manager().IsPromotInterstitialReady();
+                Manager().IsPromotFullScreenInterstitialReady();
+                Manager().IsPromotVideoReady();
+            }
+        }
+        return {StatusMiB("VmHWM") - start, CacheMiB()};
+    }
+
+    const std::vector<std::string> baseSettings = options.settings;
+    HostileServer server;
+    Json sound;
+};
+
+TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
+    const Usage alone = Play({"promotion.host="});
+    const std::set<std::string> written = FilesOutsideTheCache();
+
+    const Decoys decoys;
+    Json games = Json::array({sound});
+    GetParam().fill(server, decoys, games);
+    server.SetGames(games);
+    std::vector<std::string> settings;
+    for (const auto& [key, value] : server.GameSettings()) settings.push_back(key + "=" + value);
+    const Usage attacked = Play(settings);
+
+    std::cout << fmt::format(
+        "{}: peak {:.0f} MiB and cache {:.1f} MiB, against {:.0f} MiB and {:.1f} MiB with no "
+        "server\n",
+        GetParam().name, attacked.peakMiB, attacked.cacheMiB, alone.peakMiB, alone.cacheMiB);
+    EXPECT_EQ(decoys.Connections(), 0);
+#ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
+    EXPECT_LE(attacked.peakMiB, alone.peakMiB + 100);
+#endif
+    EXPECT_LE(attacked.cacheMiB, 200);
+    EXPECT_EQ(FilesOutsideTheCache(), written);
+    for (const auto& entry : fs::directory_iterator(Cache())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("partial-")) << entry.path();
+    }
+    // The game goes on, and has what the sound game needs.
+    EXPECT_TRUE(Manager().IsPromotBannerReady());
+    EXPECT_TRUE(fs::exists(Cache() / "0_sound-0.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, HostileServerTest, testing::ValuesIn(kAttacks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace nextstop::Ostrana
