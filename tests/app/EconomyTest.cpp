@@ -2,6 +2,7 @@
 #include "gameplay/road/RoadMapCreator.h"
 #include "level-times/Career.h"
 #include "platform/scene/Instantiate.h"
+#include "shell/unlock/UnlockTypePanel.h"
 #include "support/GameTest.h"
 
 namespace nextstop {
@@ -46,6 +47,27 @@ TEST_F(Economy, EachDearerBusIsFaster) {
     for (size_t i = 1; i < cars.size(); ++i) {
         EXPECT_GT(cars[i]->money.Get(), cars[i - 1]->money.Get()) << cars[i]->Key;
         EXPECT_GT(cars[i]->speed.Get(), cars[i - 1]->speed.Get()) << cars[i]->Key;
+    }
+}
+
+// A video stands in for the coins of a cheap bus; the dearer half of the buses, and every map, are earned.
+TEST_F(Economy, AVideoBuysOnlyACheapBusAndNeverAMap) {
+    const auto byVideo = [](const auto& record) {
+        const auto type = record->unlockType.Get();
+        return UnlockTypePanel::WatchUnlockAvailable(type ? type->Key : "");
+    };
+    const auto cars = GameDataExtensions::GetDataList<Car>();
+    int videoBuses = 0;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        if (cars[i]->isunlcok.Get()) continue;
+        videoBuses += byVideo(cars[i]);
+        if (i >= cars.size() / 2) {
+            EXPECT_FALSE(byVideo(cars[i])) << cars[i]->Key << " costs " << cars[i]->money.Get();
+        }
+    }
+    EXPECT_GT(videoBuses, 0) << "a video helps with some bus";
+    for (const auto& map : GameDataExtensions::GetDataList<SceneData>()) {
+        EXPECT_FALSE(byVideo(map)) << map->Key << " costs " << map->money.Get();
     }
 }
 

@@ -9,17 +9,17 @@ namespace {
 using InputTest = GameTest;
 
 TEST_F(InputTest, AnAxisReadsTheLargerOfItsKeysAndItsOnScreenValue) {
-    Input::SetAxis("Horizontal", 0.4f);
-    Do("key", "a", true);
+    Input::SetAxis("Vertical", 0.4f);
+    Do("key", "s", true);
     Step(0.1);
-    EXPECT_EQ(Input::Axis("Horizontal"), 0.4f) << "a short press is a gentle one";
+    EXPECT_EQ(Input::Axis("Vertical"), 0.4f) << "a short press on the pedal is a gentle one";
     Step(0.5);
-    EXPECT_EQ(Input::Axis("Horizontal"), -1);
-    EXPECT_EQ(Input::Axis("Horizontal", InputAxisLayer::TouchAxes), 0);
+    EXPECT_EQ(Input::Axis("Vertical"), -1);
+    EXPECT_EQ(Input::Axis("Vertical", InputAxisLayer::TouchAxes), 0);
 
     Do("focus", false);
     StepFrames();
-    EXPECT_EQ(Input::Axis("Horizontal"), 0) << "the key's release will go to another window";
+    EXPECT_EQ(Input::Axis("Vertical"), 0) << "the key's release will go to another window";
 }
 
 TEST_F(InputTest, APressIsReportedInExactlyOneFrameHoweverBrief) {

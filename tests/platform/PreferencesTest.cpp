@@ -118,6 +118,30 @@ TEST_F(PreferencesTest, AValueThatFailsItsCheckFallsBackAndTheSaveGoesAside) {
     }
 }
 
+TEST_F(PreferencesTest, ARowWhoseCheckIsGoneIsNoRowFromBeforeTheChecks) {
+    // One flipped bit of a row's header can turn its check into a null; the value may be damaged besides.
+    const char* damages[] = {
+        "UPDATE preferences SET value = 4754, checksum = NULL WHERE key = 'UserData_money'",
+        "UPDATE preferences SET checksum = NULL; UPDATE preferences SET value = 4754 WHERE key = 'UserData_money'",
+    };
+    const Value fresh = Do("record", "UserData")["money"];
+    int number = 0;
+    for (const char* damage : damages) {
+        Player().money = 4242;
+        Preferences::SetInt("kept", 7);
+        StepFrames();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(Save().c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, damage, {}, {}, {}), SQLITE_OK) << damage;
+        sqlite3_close(database);
+        Restart();
+
+        ExpectError("UserData_money");
+        EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", Save().string(), ++number))) << damage;
+        EXPECT_EQ(Do("record", "UserData")["money"], fresh) << damage;
+    }
+}
+
 TEST_F(PreferencesTest, ASaveFromBeforeTheChecksIsReadAsItIsAndGainsThem) {
     const auto run = [](sqlite3* database, const char* sql) { ASSERT_EQ(sqlite3_exec(database, sql, {}, {}, {}), 0); };
     const playtest::TemporaryFolder old;

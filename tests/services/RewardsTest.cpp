@@ -51,9 +51,6 @@ TEST_F(RewardsTest, InTheGarageAWatchedVideoPaysOnceAndASkippedOneNothing) {
         {{"Garage.BoardClick", "ItemBuyButton.OnClick"},
          "WatchAdToUnlockItem.OnWatchAd",
          [] { return Stored<Item>("car1_Borad1")->isunlcok.Get(); }},
-        {{"Garage.Play", "Map2"},
-         "BuyUnlock/UnlockOptions/Ways/Watch",
-         [] { return Stored<SceneData>("scene2")->isunlcok.Get(); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.button);
@@ -67,6 +64,10 @@ TEST_F(RewardsTest, InTheGarageAWatchedVideoPaysOnceAndASkippedOneNothing) {
         EXPECT_EQ(each.earned(), each.expected);
         EXPECT_GE(Balance(), 300);
     }
+    Open("Garage");
+    Tap("Garage.Play");
+    Tap("Map2");
+    EXPECT_ANY_THROW(Tap("BuyUnlock/UnlockOptions/Ways/Watch")) << "a map is bought with coins only";
 }
 
 TEST_F(RewardsTest, WithNoVideoEveryOfferSaysSoAndCanBeLeft) {

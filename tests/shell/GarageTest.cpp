@@ -205,6 +205,15 @@ TEST_F(GarageTest, APriceLooksOutOfReachUntilThePlayerHasExactlyThatMuch) {
     EXPECT_EQ(button.sprite, Resources::Load<Texture>("UI/ButtonGreen"));
 }
 
+// On a small screen the words under the offers reach below the stage's edge; they must still open their offer.
+TEST_F(GarageTest, TheWordUnderAnOfferOpensItOnASmallScreen) {
+    Open("Garage");
+    Do("resize", 854, 480);
+    StepFrames();
+    Tap("DAILY");
+    EXPECT_TRUE(Shows("CLAIM"));
+}
+
 }  // namespace
 
 }  // namespace nextstop

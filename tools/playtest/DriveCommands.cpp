@@ -7,11 +7,17 @@
 #include "playtest/Commands.h"
 #include "playtest/Tap.h"
 #include "playtest/autopilot/Autopilot.h"
+#include "playtest/autopilot/Novice.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/Tip.h"
 
 namespace nextstop::playtest {
 namespace {
+
+/// Of the steering axis, over the frames: what the keys have fallen short of the autopilot's wish.
+struct SteeringOwed {
+    float value = 0;
+};
 
 /// "won" or "failed" once that panel is open, else "driving".
 std::string Outcome(const CarParkGameRule& rule) {
@@ -20,11 +26,14 @@ std::string Outcome(const CarParkGameRule& rule) {
 }
 
 // The drawn wheel and the tilt sensor write their axis in every frame, so steering goes through the keys, which work
-// with every control panel. Feathering a key holds its axis part of the way.
+// with every control panel. Feathering a key holds its axis part of the way: it is down for as many frames as keep
+// the axis, on average, where it is wanted.
 void Apply(Driver& driver, const Controls& controls) {
-    const float steering = Input::Axis("Horizontal");
-    driver("key", "Right", controls.steering > 0.01f && steering < controls.steering);
-    driver("key", "Left", controls.steering < -0.01f && steering > controls.steering);
+    float& owed = State<SteeringOwed>().value;
+    if (std::abs(controls.steering) <= 0.01f || owed * controls.steering < 0) owed = 0;
+    owed += controls.steering - Input::Axis("Horizontal");
+    driver("key", "Right", controls.steering > 0.01f && owed > 0);
+    driver("key", "Left", controls.steering < -0.01f && owed < 0);
     Input::SetAxis("Vertical", controls.throttle);
     Input::SetAxis("Jump", controls.handbrake ? 1 : 0);
 }
@@ -64,16 +73,50 @@ void DismissAd(Driver& driver) {
     }
 }
 
+/// The driver of the bus: it lasts from one command to the next, so that many short drives are one long one.
+template <class Who>
+Who& DriverOf(CarParkGameRule& rule) {
+    auto& who = State<std::optional<Who>>();
+    if (!who || !who->Drives(*rule.userCar)) who.emplace(*rule.userCar);
+    return *who;
+}
+
 Controls Decide(CarParkGameRule& rule) {
     if (rule.isComplete || rule.isFail) return {};
-    // It lasts from one command to the next, so that many short drives are one long one.
-    auto& autopilot = State<std::optional<Autopilot>>();
-    if (!autopilot || !autopilot->Drives(*rule.userCar)) autopilot.emplace(*rule.userCar);
-    return autopilot->Decide();
+    return DriverOf<Autopilot>(rule).Decide();
+}
+
+/// Presses and releases keys as a person would, through the same path as the `key` command.
+void Press(Driver& driver, const Keys& keys) {
+    auto& held = State<Keys>();
+    const auto key = [&](bool Keys::*which, const char* name) {
+        if (keys.*which != held.*which) driver("key", name, keys.*which);
+    };
+    key(&Keys::left, "Left");
+    key(&Keys::right, "Right");
+    key(&Keys::up, "Up");
+    key(&Keys::down, "Down");
+    key(&Keys::space, "Space");
+    held = keys;
+}
+
+// Not even at the end does a person lift a key that has only just gone down.
+void LetGo(Driver& driver, const Ref<CarParkGameRule>& rule) {
+    auto& person = State<std::optional<Novice>>();
+    for (int frame = 0; person && rule && rule->userCar && person->Drives(*rule->userCar) && frame < 10; ++frame) {
+        const Keys keys = person->LetGo();
+        Press(driver, keys);
+        if (keys == Keys{}) return;
+        driver.StepFrame();
+    }
+    Press(driver, {});
 }
 
 Value Drive(Driver& driver, Arguments arguments) {
     const Ref<CarParkGameRule>& rule = CarParkGameRule::single();
+    std::string who = arguments.size() > 1 ? arguments[1].AsText() : "autopilot";
+    if (who != "autopilot" && who != "novice") throw DataError("the driver is \"autopilot\" or \"novice\"");
+    const bool novice = who == "novice";
     const double end = Clock::Real() + arguments[0].AsNumber() - Driver::kFrame / 2;
     const auto isOver = [&] { return rule && Outcome(*rule) != "driving"; };
     // The ad that comes with a panel is left for the caller to see; driving once more clears it, and the rating prompt.
@@ -82,12 +125,20 @@ Value Drive(Driver& driver, Arguments arguments) {
         const double before = Clock::Real();
         DismissAd(driver);
         // A level that is still loading is waited for.
-        if (rule && rule->userCar) Apply(driver, Decide(*rule));
+        if (rule && rule->userCar && novice) {
+            Novice& person = DriverOf<Novice>(*rule);
+            Press(driver, rule->isComplete || rule->isFail ? person.LetGo() : person.Decide());
+        } else if (rule && rule->userCar) {
+            Apply(driver, Decide(*rule));
+        }
         driver.StepFrame();
         DismissTip(driver);
         if (Clock::Real() == before) break;  // The game has quit.
     }
-    Apply(driver, {});
+    if (novice)
+        LetGo(driver, rule);
+    else
+        Apply(driver, {});
     if (!rule) throw std::runtime_error("no level is running");
     return Outcome(*rule);
 }
@@ -95,7 +146,7 @@ Value Drive(Driver& driver, Arguments arguments) {
 }  // namespace
 
 void AddDriveCommands(Commands& commands) {
-    commands["drive"] = {1, 1, Drive};
+    commands["drive"] = {1, 2, Drive};
 }
 
 }  // namespace nextstop::playtest

@@ -10,19 +10,23 @@ namespace {
 struct KeyAxis {
     const char* name;
     std::array<std::string_view, 2> positive, negative;
-    /// A second's change towards a held key, so that a short press is a gentle one.
-    float rise;
+    /// A second's change towards a held key, so that a short press is a gentle one; and back to rest once released.
+    float rise, fall;
 };
 
 constexpr float kAtOnce = 1e6f;
+// The bus smooths its steering too, so the steering keys rise quickly: a tap turns the bus while it is held, and the
+// turn ends soon after it is let go.
 constexpr KeyAxis kKeyAxes[] = {
-    {"Horizontal", {"Right", "D"}, {"Left", "A"}, 3}, {"Vertical", {"Up", "W"}, {"Down", "S"}, 3},
-    {"LeftHorizontal", {"L", "L"}, {"J", "J"}, 3},    {"LeftVertical", {"K", "K"}, {"I", "I"}, 3},
-    {"Jump", {"Space", "Space"}, {}, kAtOnce},        {"Fire2", {"Left Shift", "Right Shift"}, {}, kAtOnce},
-    {"ZuvShiftUp", {"E", "PageUp"}, {}, kAtOnce},     {"ZuvShiftDown", {"Q", "PageDown"}, {}, kAtOnce},
+    {"Horizontal", {"Right", "D"}, {"Left", "A"}, 20, kAtOnce},
+    {"Vertical", {"Up", "W"}, {"Down", "S"}, 3, 6},
+    {"LeftHorizontal", {"L", "L"}, {"J", "J"}, 3, 6},
+    {"LeftVertical", {"K", "K"}, {"I", "I"}, 3, 6},
+    {"Jump", {"Space", "Space"}, {}, kAtOnce, kAtOnce},
+    {"Fire2", {"Left Shift", "Right Shift"}, {}, kAtOnce, kAtOnce},
+    {"ZuvShiftUp", {"E", "PageUp"}, {}, kAtOnce, kAtOnce},
+    {"ZuvShiftDown", {"Q", "PageDown"}, {}, kAtOnce, kAtOnce},
 };
-/// An axis comes back to rest this many times faster than it rises.
-constexpr float kReturnFactor = 2;
 
 bool IsHeld(const Touch& touch) {
     return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
@@ -85,7 +89,7 @@ void InputState::RampKeyAxes(float seconds) {
         const auto target = float(anyHeld(axis.positive) - anyHeld(axis.negative));
         float& value = keyAxes[axis.name];
         if (target * value < 0) value = 0;
-        value = MoveTowards(value, target, axis.rise * (target == 0 ? kReturnFactor : 1) * seconds);
+        value = MoveTowards(value, target, (target == 0 ? axis.fall : axis.rise) * seconds);
     }
 }
 

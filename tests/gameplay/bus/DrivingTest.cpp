@@ -24,7 +24,7 @@ double Figure(const char* name, double value) {
 /// Leaves the accelerator pressed.
 double TimeToShareOfMaxSpeed(BusTest& t, float share) {
     t.Press("Up");
-    return t.TimeUntil([&] { return t.bus->speed >= share * t.bus->maxspeed; }, 40);
+    return t.TimeUntil([&] { return t.bus->engine.speed >= share * t.bus->engine.maxspeed; }, 40);
 }
 
 void SettlesAndStandsStillUnderFullSteering(BusTest& t) {
@@ -57,18 +57,18 @@ void PullsAwayStraightWithoutHunting(BusTest& t) {
     const double start = Clock::Now();
     t.Press("Up");
     const auto watch = [&] {
-        shifts += t.bus->changingGear && !wasChanging;
-        wasChanging = t.bus->changingGear;
-        if (t.bus->speed < 0.6f * t.bus->maxspeed) sixty = Clock::Now() - start;
-        if (t.bus->speed < 0.8f * t.bus->maxspeed) eighty = Clock::Now() - start;
-        return t.Position().z > 200 && t.bus->speed > 0.8f * t.bus->maxspeed && !wasChanging;
+        shifts += t.bus->gearbox.changingGear && !wasChanging;
+        wasChanging = t.bus->gearbox.changingGear;
+        if (t.bus->engine.speed < 0.6f * t.bus->engine.maxspeed) sixty = Clock::Now() - start;
+        if (t.bus->engine.speed < 0.8f * t.bus->engine.maxspeed) eighty = Clock::Now() - start;
+        return t.Position().z > 200 && t.bus->engine.speed > 0.8f * t.bus->engine.maxspeed && !wasChanging;
     };
     ASSERT_LT(t.TimeUntil(watch, 40), 40);
     EXPECT_LT(Figure("to60", sixty), 15);
     EXPECT_LT(Figure("to80", eighty), 35);
-    EXPECT_EQ(shifts, t.bus->currentGear) << "every change is one gear up";
+    EXPECT_EQ(shifts, t.bus->gearbox.currentGear) << "every change is one gear up";
     EXPECT_LT(Figure("aside", std::abs(t.Position().x)), 0.5);
-    EXPECT_LE(t.bus->maxspeed, 70);
+    EXPECT_LE(t.bus->engine.maxspeed, 70);
 }
 
 void BrakesAndThenReverses(BusTest& t) {
@@ -80,7 +80,7 @@ void BrakesAndThenReverses(BusTest& t) {
     EXPECT_LT(t.Speed(), 0.01) << "a brake that is still held does not reverse";
     EXPECT_LT(Figure("braking", glm::distance(t.Position(), from)), 35);
     EXPECT_NEAR(t.Yaw(), 0, 2);
-    EXPECT_EQ(t.bus->currentGear, 0);
+    EXPECT_EQ(t.bus->gearbox.currentGear, 0);
 
     t.Step(0.3);
     t.Press("Down");
@@ -141,7 +141,7 @@ void RidesOverTheKerb(BusTest& t) {
 
 void StopsAtTheWallAndOnTheGround(BusTest& t) {
     t.PutBus({0, 0, kWallZ - 20});
-    t.bus->Body().velocity = kForward * t.bus->maxspeed / ZuvCarControllerV2::kSpeedUnits;
+    t.bus->Body().velocity = kForward * t.bus->engine.maxspeed / ZuvCarControllerV2::kSpeedUnits;
     t.Press("Up");
     EXPECT_LT(t.Largest([&] { return t.Position().z; }, 5), kWallZ - 2.5);
     EXPECT_LT(t.Tilt(), 5);
@@ -187,6 +187,22 @@ void CanBePlacedByShortTaps(BusTest& t) {
         EXPECT_GT(moved, 0.01);
         EXPECT_LT(moved, 0.2);
     }
+}
+
+// A tap of a steering key at walking pace: the bus must answer while the key is down, not mostly after it is let go.
+void TurnsWhileTheKeyIsHeld(BusTest& t) {
+    t.PutBus(kOpenField);
+    t.Step(1);
+    t.Press("Up");
+    ASSERT_LT(t.TimeUntil([&] { return t.Speed() >= 1.4f; }, 10), 10);
+    t.Release("Up");
+    const float before = t.Yaw();
+    t.Hold("Right", 0.3);
+    const float held = t.Yaw() - before;
+    t.Step(2);
+    const float whole = t.Yaw() - before;
+    EXPECT_GT(whole, 1) << "degrees";
+    EXPECT_GE(Figure("tapWhileHeld", held / whole), 0.5);
 }
 
 void TakesOnePathAndASteadyCameraAtAnyFrameRate(BusTest& t) {
@@ -238,6 +254,7 @@ const Scenario kScenarios[] = {
     {"Scrape", ScrapesAlongTheWallAndDrivesOn},
     {"Corner", ScrapesAlongBoxesAndStopsInTheirCorner},
     {"Taps", CanBePlacedByShortTaps},
+    {"SteeringTap", TurnsWhileTheKeyIsHeld},
     {"FrameRates", TakesOnePathAndASteadyCameraAtAnyFrameRate},
 };
 

@@ -164,7 +164,8 @@ TEST_F(LevelTest, PauseStopsTheClockAndTheEngine) {
     Play();
     Do("drive", 3);
     const auto engineIsHeard = [] {
-        return bus().engineSound->IsPlaying() && !bus().engineSound->mute && bus().engineSound->volume > 0;
+        return bus().sounds.engineSound->IsPlaying() && !bus().sounds.engineSound->mute &&
+               bus().sounds.engineSound->volume > 0;
     };
     ASSERT_TRUE(engineIsHeard());
 

@@ -107,6 +107,17 @@ TEST_F(ControlsTest, ADragScrollsTheListAndTakesThePressFromItsButton) {
     EXPECT_EQ(view.velocity, Vec2(0)) << "a finger catches it";
 }
 
+// However fast the finger, a fling glides a few views' worth, not the whole of a long list.
+TEST_F(ControlsTest, AFastFlingGlidesAFewViewsFarAtMost) {
+    Show(R"({"template": "UI/ScrollView", "size": [400, 300], "/Viewport/Content": {"children": [{"size": 9000}]}})");
+    StepFrames();
+    Drag({640, 230}, {640, 500}, 2);
+    Touch("up", {640, 500});
+    Step(5);
+    EXPECT_GT(Scrolled(), 2 * 300);
+    EXPECT_LT(Scrolled(), 5 * 300);
+}
+
 TEST_F(ControlsTest, AListSpringsBackFromItsEndAndFollowsItsScrollbarAndTheWheel) {
     ScrollView& view = ShowList();
     Drag({640, 480}, {640, 280});

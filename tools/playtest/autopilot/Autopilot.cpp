@@ -8,19 +8,14 @@
 namespace nextstop::playtest {
 namespace {
 
-// What a confident driver asks of a bus; it could do about twice as much. m/s^2.
-constexpr float kCornering = 4.3f;
-constexpr float kBraking = 4.3f;
-
-constexpr float kFlatOut = 100;    ///< m/s
 constexpr float kSight = 90;       ///< m
 constexpr float kWalkingPace = 2;  ///< m/s; below it the brake pedal would engage reverse
 constexpr float kPatience = 2;     ///< s
 constexpr float kBackUpTime = 3.5f;
 
 /// The speed from which the bus can slow to `speed` within `distance`.
-float Approach(float speed, float distance) {
-    return std::sqrt(speed * speed + 2 * kBraking * std::max(distance, 0.0f));
+float Approach(float speed, float distance, float braking) {
+    return std::sqrt(speed * speed + 2 * braking * std::max(distance, 0.0f));
 }
 
 /// Radians to the right of straight ahead.
@@ -31,7 +26,7 @@ float Bearing(const Transform& bus, Vec3 direction) {
 
 }  // namespace
 
-Autopilot::Autopilot(ZuvCarControllerV2& bus) : bus_(bus), route_(bus.transform()) {
+Autopilot::Autopilot(ZuvCarControllerV2& bus, Style style) : bus_(bus), style_(style), route_(bus.transform()) {
     place_ = route_.Nearest(bus.transform().Position(), 0, route_.Length());
     traffic_ = FindAll<RigidBody>();
     std::erase_if(traffic_, [layer = LayerIndex("Traffic")](RigidBody* body) { return body->object().layer != layer; });
@@ -51,6 +46,25 @@ Controls Autopilot::Decide() {
     return controls;
 }
 
+Sight Autopilot::Look(float aside) {
+    FindPlace();
+    Sight sight{.at = Clock::Real(), .speed = bus_->ForwardSpeed(), .canControl = bus_->canControl};
+    sight.steering = Steering(aside);
+    sight.backingSteering = Reverse().steering;
+    sight.wantedSpeed = std::min({SpeedForBends(), SpeedForStop(), SpeedForTraffic()});
+    if (const Route::Stop* stop = NextStop()) {
+        sight.toStop = stop->at - place_;
+        sight.parked = stop->bay->time;
+        const auto over = [&](const char* side) {
+            const auto found = std::ranges::find_if(
+                stop->bay->Sides, [&](const Ref<ParkTriger>& each) { return each && each->object().name == side; });
+            return found != stop->bay->Sides.end() && (*found)->hitCount > 0 ? 1.0f : 0.0f;
+        };
+        sight.overLine = {over("Right") - over("Left"), over("Front") - over("Back")};
+    }
+    return sight;
+}
+
 // Near where it was, so that a road which doubles back does not mislead it; anywhere, if someone else has driven.
 void Autopilot::FindPlace() {
     const Vec3 position = bus_->transform().Position();
@@ -67,15 +81,16 @@ const Route::Stop* Autopilot::NextStop() const {
 
 // Pursues a point ahead on the route. What keeps to the route is a point just behind the front axle, so that in a bend
 // the nose swings out as far as the rear wheels cut in.
-float Autopilot::Steering() const {
+float Autopilot::Steering(float aside) const {
     const Transform& pose = bus_->transform();
     const float wheelbase = bus_->Wheelbase();
     const float rearAxle = bus_->RearLeftWheelCollider->transform().LocalPosition().z;
     const float lead = 0.85f * wheelbase;
-    const float lookAhead = 3 + 0.45f * std::abs(bus_->ForwardSpeed());
+    const float lookAhead = 3 + style_.lookAhead * std::abs(bus_->ForwardSpeed());
 
     const Vec3 guide = pose.PointToWorld({0, 0, rearAxle + lead});
-    const Vec3 aim = route_.At(place_ + rearAxle + lead + lookAhead);
+    const float ahead = place_ + rearAxle + lead + lookAhead;
+    const Vec3 aim = route_.At(ahead) + glm::cross(kUp, route_.Heading(ahead)) * aside;
     const float curvature = Bearing(pose, aim - guide) / (lead + lookAhead / 2);
     return Clamp(glm::degrees(std::atan(wheelbase * curvature)) / bus_->steerAngle, -1, 1);
 }
@@ -106,25 +121,25 @@ bool Autopilot::IsStuck(float wantedSpeed) {
 }
 
 float Autopilot::SpeedForBends() const {
-    float speed = kFlatOut;
+    float speed = style_.topSpeed;
     for (float ahead = 0; ahead < kSight; ahead += 2) {
-        const float inBend = std::sqrt(kCornering / std::max(route_.Curvature(place_ + ahead), 0.001f));
-        speed = std::min(speed, Approach(inBend, ahead - 5));
+        const float inBend = std::sqrt(style_.cornering / std::max(route_.Curvature(place_ + ahead), 0.001f));
+        speed = std::min(speed, Approach(inBend, ahead - 5, style_.braking));
     }
     return speed;
 }
 
 float Autopilot::SpeedForStop() const {
     const Route::Stop* stop = NextStop();
-    if (!stop) return kFlatOut;
+    if (!stop) return style_.topSpeed;
     const float distance = stop->at - place_;
-    return distance < 0.35f ? 0 : Approach(0, distance - 0.3f);
+    return distance < 0.35f ? 0 : Approach(0, distance - 0.3f, style_.braking);
 }
 
 // Keeps behind whatever is in the lane, or is about to cross it.
 float Autopilot::SpeedForTraffic() const {
     constexpr float kLaneReach = 2.3f, kGap = 12;  // m, centre to centre
-    float speed = kFlatOut;
+    float speed = style_.topSpeed;
     for (const RigidBody* car : traffic_) {
         if (!car || glm::distance(car->transform().Position(), bus_->transform().Position()) > kSight / 2) continue;
         for (const float seconds : {0.0f, 0.5f, 1.0f}) {
@@ -134,7 +149,7 @@ float Autopilot::SpeedForTraffic() const {
             if (place < place_ + 4 || glm::distance(route_.At(place), position) > kLaneReach) continue;
             // In a bend an oncoming car points at this lane, but will turn.
             if (seconds > 0 && along < -0.5f * glm::length(car->velocity)) continue;
-            speed = std::min(speed, Approach(std::max(along - 1, 0.0f), place - place_ - kGap));
+            speed = std::min(speed, Approach(std::max(along - 1, 0.0f), place - place_ - kGap, style_.braking));
         }
     }
     return speed;

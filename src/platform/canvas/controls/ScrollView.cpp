@@ -13,6 +13,8 @@ constexpr float kPullResistance = 0.55f;
 constexpr float kSpeedResponse = 20;
 constexpr float kRestingSpeed = 2;  // design units a second
 constexpr float kWheelStep = 60;    // design units a notch
+/// The farthest that a fling glides, in lengths of the view: a fast swipe turns a few pages, not a whole long list.
+constexpr float kFarthestGlide = 3;
 
 /// Approaches the view's own length, however far the finger goes.
 Vec2 Resisted(Vec2 pull, Vec2 view) {
@@ -103,7 +105,12 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 }
 
 void ScrollView::OnEndDrag(const Pointer& pointer) {
-    if (finger_ == pointer.finger) finger_.reset();
+    if (finger_ != pointer.finger) return;
+    finger_.reset();
+    // Gliding from a speed v covers v / ln(1 / decelerationRate).
+    if (decelerationRate <= 0 || decelerationRate >= 1) return;
+    const Vec2 fastest = kFarthestGlide * View().Size() * std::log(1 / decelerationRate);
+    velocity = glm::clamp(velocity, -fastest, fastest);
 }
 
 void ScrollView::OnAfterFrame() {
