@@ -2,6 +2,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/controls/Control.h"
 #include "platform/device/Device.h"
+#include "platform/device/Host.h"
 #include "platform/scene/Instantiate.h"
 #include "promo-server/PromoServer.h"
 #include "promotion/lists/PromotMoreGamesList.h"
@@ -63,6 +64,12 @@ TEST_F(AdsTest, TheFillSettingSaysWhatLoadsAndAFailedLoadDoesNotSpin) {
     Fill("plenty");
     Services();
     ExpectError("ads.fill");
+}
+
+TEST_F(AdsTest, TheNetworkIsStartedUnderTheProgramsVersion) {
+    Services();
+    EXPECT_THAT(Host::Version(), testing::MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+)"));
+    EXPECT_EQ(CountLogged(fmt::format("MediationAdsManagers.Version {}: starting the ad network", Host::Version())), 1);
 }
 
 TEST_F(AdsTest, ALevelsAdLiesOverTheFadeCostsNoTimeAndKeepsTheBackKey) {

@@ -29,7 +29,7 @@ private:
     std::vector<Ref<Component>> clients_;
     Widgets widgets_;
     bool typing_ = false;
-    DrawList controls_, pictures_;
+    ShapeList controls_, pictures_;
     /// What the two lists point to, kept until they have been painted.
     Gui::Textures textures_;
     Painter painter_;

@@ -57,9 +57,26 @@ struct Enumerator {
     int value;
 };
 
+/// An enum that the program reads or writes by name, by its name as data spells it ("MiniMapPoint.MiniPointType");
+/// null for any other name.
+const Shape* FindEnumShape(std::string_view typeName);
+
+namespace detail {
+
+void AddEnumShape(std::string name, const Shape& shape);
+
+/// Signs each enum up for FindEnumShape as the program starts.
+template <class E>
+struct EnumSignUp {
+    static inline const bool kDone = (AddEnumShape(TypeName(typeid(E)), ShapeOf<E>()), true);
+};
+
+}  // namespace detail
+
 /// The members of an enum that has a BOOST_DESCRIBE_ENUM, in their order.
 template <class E>
 std::span<const Enumerator> Enumerators() {
+    static_cast<void>(detail::EnumSignUp<E>::kDone);
     static constexpr auto kAll = []<template <class...> class List, class... Members>(List<Members...>) {
         return std::array{Enumerator{Members::name, static_cast<int>(Members::value)}...};
     }(boost::describe::describe_enumerators<E>());

@@ -4,6 +4,7 @@
 #include "gameplay/bus/ZuvCarControllerV2.h"
 #include "gameplay/guide/GuidePoints.h"
 #include "gameplay/level/CarParkGameRule.h"
+#include "gameplay/minimap/MiniMap.h"
 #include "gameplay/road/RoadMapCreator.h"
 #include "gameplay/traffic/AICar.h"
 #include "level-times/Career.h"
@@ -58,6 +59,18 @@ TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePo
             EXPECT_LT(glm::distance(std::exchange(last, here), here), 130) << "out of the guide arrow's reach";
             EXPECT_TRUE(Physics::Raycast(here + kUp, -kUp, 7));
         }
+
+        // The finish stands at one of the level's saved poses on its end tile, and shows on the minimap.
+        const Object& finish = *FindWithTag("MissionPoint");
+        const auto atPose = [&](const ParkinfoItem& pose) {
+            const Vec3 expected = saved.endMapPosition + FromEuler(saved.endMapAngle) * pose.endPosition;
+            return glm::distance(finish.transform().Position(), expected) < 0.01f;
+        };
+        EXPECT_TRUE(std::ranges::any_of(saved.endParklist, atPose)) << finish.transform().Position().z;
+        const MiniMap& minimap = *MiniMap::single();
+        const MiniMapPoint& marked = finish.Require<MiniMapPoint>();
+        ASSERT_TRUE(marked.inMiniMapUI);
+        EXPECT_TRUE(marked.inMiniMapUI->object().IsUnder(*minimap.map));
     }
 }
 
