@@ -1,6 +1,7 @@
 #include "core/data/GameDataExtensions.h"
 #include "gameplay/bus/BusTest.h"
 #include "gameplay/camera/SmoothFollow.h"
+#include "level-times/Career.h"
 #include "platform/physics/colliders/PrimitiveColliders.h"
 
 // What every bus must do, new and fully upgraded. Run with --gtest_output=json to see the figures.
@@ -271,7 +272,9 @@ TEST_P(Driving, Holds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBus, Driving,
-                         testing::Combine(testing::ValuesIn(kScenarios), testing::Range(1, 7), testing::Values(0, 5)),
+                         testing::Combine(testing::ValuesIn(kScenarios),
+                                          testing::Range(1, static_cast<int>(career::BusKeys().size()) + 1),
+                                          testing::Values(0, 5)),
                          [](const testing::TestParamInfo<Case>& info) {
                              return fmt::format("{}_car{}_level{}", std::get<0>(info.param).name,
                                                 std::get<1>(info.param), std::get<2>(info.param));
