@@ -1,17 +1,57 @@
 # Fails when a file under FOLDER includes a floor that is not in VISIBLE, or, above the platform, a library that the
-# platform is there to hide.
+# platform is there to hide. Inside the platform, a folder includes only the folders on the rows below its own.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" VISIBLE "${VISIBLE}")
 set(hidden "SDL|EGL|GLES|imgui|freetype|ft2build|stb|tiny_gltf|bt[A-Z]|Bullet|LinearMath|AL/|sndfile|sqlite3|curl|openssl|libav|libsw|nlohmann|spdlog")
 get_filename_component(floor ${FOLDER} NAME)
 
+# The platform's folders from the bottom up, as docs/architecture.md shows them. The files at its top may include any.
+set(platform_rows
+    "app math"
+    "resources input"
+    "reflect"
+    "scene store analytics"
+    "animation render tween audio net"
+    "physics video device"
+    "canvas"
+    "ads gui")
+set(below "")
+foreach(row ${platform_rows})
+    string(REPLACE " " ";" row ${row})
+    foreach(folder ${row})
+        set(under_${folder} "${below}")
+    endforeach()
+    list(APPEND below ${row})
+endforeach()
+set(ordered ${below})
+
 file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
 foreach(file ${files})
+    set(part "")
+    if(floor STREQUAL "platform")
+        file(RELATIVE_PATH relative ${FOLDER} ${file})
+        if(relative MATCHES "^([^/]+)/")
+            set(part ${CMAKE_MATCH_1})
+            if(NOT part IN_LIST ordered)
+                message(SEND_ERROR "${file}: platform/${part}/ has no row in the platform's order (cmake/CheckIncludes.cmake)")
+            endif()
+        endif()
+    endif()
     file(STRINGS ${file} includes REGEX "^#include")
     foreach(line ${includes})
         if(line MATCHES "^#include \"([^/\"]+)")
             if(NOT CMAKE_MATCH_1 IN_LIST VISIBLE)
                 message(SEND_ERROR "${file}: ${line}: ${floor}/ may include only from: ${VISIBLE}")
+            endif()
+            if(part IN_LIST ordered AND line MATCHES "^#include \"platform/([^/\"]+)/")
+                set(other ${CMAKE_MATCH_1})
+                if(NOT other STREQUAL part AND NOT other IN_LIST under_${part})
+                    list(JOIN under_${part} ", " allowed)
+                    if(NOT allowed)
+                        set(allowed "nothing, as it stands at the bottom")
+                    endif()
+                    message(SEND_ERROR "${file}: ${line}: platform/${part}/ may include only from: ${allowed}")
+                endif()
             endif()
         elseif(NOT floor STREQUAL "platform" AND line MATCHES "^#include <(${hidden})")
             message(SEND_ERROR "${file}: ${line}: this library stays inside platform/")

@@ -17,6 +17,14 @@ else()
     add_compile_options(-O2)
 endif()
 
+# Only the linker sees the whole program, and only with link-time optimisation does it compare the definitions of a
+# type across files: two classes of one name in one namespace then fail the link, instead of sharing a destructor.
+if(NEXTSTOP_ODR_CHECK)
+    set(NEXTSTOP_LTO_JOBS auto CACHE STRING "How many processes each optimising link may take")
+    add_compile_options(-flto=${NEXTSTOP_LTO_JOBS})
+    add_link_options(-flto=${NEXTSTOP_LTO_JOBS} -Wodr -Werror=odr)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -13,7 +13,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libSDL2\n"
            "leak:libpulse\n"
            "leak:add_to_global_resize\n"
-           "leak:_dl_map_object_deps\n";
+           "leak:_dl_map_object_deps\n"
+           // The same, where no symbolizer names the loader's functions.
+           "leak:ld-linux-x86-64.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

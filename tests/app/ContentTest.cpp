@@ -22,8 +22,28 @@ TEST_F(AllContent, EveryTemplateIsSound) {
 }
 
 TEST_F(AllContent, EveryComponentWithNothingSetCanBeCopiedRunAndDestroyed) {
-    // Many complain of what is not set, as they should.
-    AllowErrors("");
+    // Many complain of what is not set, as they should; any other error fails.
+    constexpr const char* kComplaints[] = {
+        "is not set, or its target is destroyed",
+        // Lists that must have an entry.
+        "_SceneSelect: vector::_M_range_check",
+        "Outfit: vector::_M_range_check",
+        "MiniMap: vector::_M_range_check",
+        "Daylight: vector::_M_range_check",
+        "Object --> Null ExitGame Prefab",
+        " -> Null videoCtrl gameobject",
+        "is NUll",
+        "car1 keeps its wheels: there is no template \"Wheel/car1_Wheel1\"",
+        "Dressing: there is no template \"\"",
+        "WheelCollider: Object has no rigid body above it",
+        "InGameUsageExample: it needs all three of its maps",
+        "RequestUnPromotListFail:Has Disable Promot",
+        "Error Tap Window Count",
+        "Object should be delete :0",
+        "Create new tag Parent & assign it to Canvas(parent)",
+        "ScanVideoFile: 0 in Folder",
+    };
+    for (const char* complaint : kComplaints) AllowErrors(complaint);
     for (const auto& [name, type] : std::map(State<TypeRegistry>().All())) {
         if (!type->create) continue;
         Restart();

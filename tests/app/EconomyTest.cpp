@@ -27,7 +27,7 @@ TEST_F(Economy, TwoStarsALevelPayForEachMapOnReachingItAndForTheBusThatItsTimesE
     int coins = Player().money;
     std::string map = Player().nowScene;
     career::Bus bus;
-    for (int level = 1; level <= career::kLevelCount; ++level) {
+    for (int level = 1; level <= career::LevelCount(); ++level) {
         const auto data = Main::Sington().GetNowLevelData(level);
         if (data->belongscene.Get() != map) {
             map = data->belongscene;
@@ -39,7 +39,8 @@ TEST_F(Economy, TwoStarsALevelPayForEachMapOnReachingItAndForTheBusThatItsTimesE
         ASSERT_GE(coins, 0) << "before level " << level;
         coins += 2 * data->money + 10 * Passengers(level);
     }
-    EXPECT_LT(coins, Data::TryGetCustom<Car>("car6")->money) << "the best bus is left for those who earn third stars";
+    EXPECT_LT(coins, Data::TryGetCustom<Car>(career::BusKeys().back())->money)
+        << "the best bus is left for those who earn third stars";
 }
 
 TEST_F(Economy, EachDearerBusIsFaster) {

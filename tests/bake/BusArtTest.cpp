@@ -1,7 +1,8 @@
 #include "core/data/Main.h"
+#include "platform/physics/wheel/WheelCollider.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Content.h"
-#include "platform/resources/DataFile.h"
 #include "platform/scene/Instantiate.h"
 #include "support/GameTest.h"
 
@@ -11,23 +12,24 @@ namespace {
 using BusArtTest = GameTest;
 
 TEST_F(BusArtTest, EveryItemOfTheDatabaseHasItsPictures) {
-    int pictures = 0;
     for (const auto& [key, item] : Resources::Get<DataFile>("game_data")->root["Item"].AsTable()) {
+        int pictures = 0;
         for (const auto& [field, folder] : {std::pair{"resouce", "CarTex/"}, std::pair{"icon", "Icon/"}}) {
             const Value* name = item.Find(field);
-            if (name) pictures += Content::Find("art", folder + name->AsText(), ".png").has_value();
+            if (!name) continue;
+            EXPECT_TRUE(Content::Find("art", folder + name->AsText(), ".png")) << key << " " << field;
+            ++pictures;
         }
+        EXPECT_GT(pictures, 0) << key;
     }
-    EXPECT_EQ(pictures, 30 + 30 * 2 + 30);
 }
 
 TEST_F(BusArtTest, EachBusStandsOnTheGroundWithinItsTriangleBudget) {
-    for (int number = 1; number <= 6; ++number) {
-        SCOPED_TRACE(number);
+    for (const std::string& key : GameDataExtensions::GetKeysList<Car>()) {
+        SCOPED_TRACE(key);
         size_t triangles = 0;
         Bounds bounds;
-        for (const MeshRenderer* part :
-             Instantiate(fmt::format("BusModel/car{}", number)).GetAllInChildren<MeshRenderer>()) {
+        for (const MeshRenderer* part : Instantiate("BusModel/" + key).GetAllInChildren<MeshRenderer>()) {
             const bool seenFromOutside = part->maxDistance == 0;
             if (seenFromOutside) triangles += part->mesh->Indices().size() / 3;
             bounds.Add(part->WorldBounds());
@@ -38,13 +40,13 @@ TEST_F(BusArtTest, EachBusStandsOnTheGroundWithinItsTriangleBudget) {
 }
 
 TEST_F(BusArtTest, EachShowBusWearsWhatItsRecordSays) {
-    for (int number = 1; number <= 6; ++number) {
-        const std::string key = fmt::format("car{}", number);
+    for (const std::string& key : GameDataExtensions::GetKeysList<Car>()) {
         SCOPED_TRACE(key);
         const auto car = GameDataExtensions::TryGetCustom<Car>(key);
         car->nowpaint = GameDataExtensions::TryGetCustom<Item>(key + "_Paint4");
         car->nowwheel = GameDataExtensions::TryGetCustom<Item>(key + "_Wheel3");
         GameDataExtensions::TryGetCustom<Item>(key + "_Borad2")->isunlcok = true;
+        const size_t wheels = GetTemplate("Bus/" + key).GetAllInChildren<WheelCollider>(Inactive::Include).size();
         const Object& bus = Instantiate("ShowBus/" + key);
         StepFrames();
 
@@ -55,7 +57,7 @@ TEST_F(BusArtTest, EachShowBusWearsWhatItsRecordSays) {
         }
         using testing::Contains, testing::EndsWith;
         EXPECT_THAT(shown, Contains("CarTex/" + key + "_Paint4"));
-        EXPECT_THAT(shown, Contains(EndsWith(key + "_Wheel3")).Times(number == 6 ? 6 : 4));
+        EXPECT_THAT(shown, Contains(EndsWith(key + "_Wheel3")).Times(static_cast<int>(wheels)));
         EXPECT_THAT(shown, Contains(EndsWith("#Board2")));
         EXPECT_THAT(shown, Not(Contains(EndsWith("#Board1"))));
     }

@@ -8,6 +8,15 @@ namespace {
 using Data = GameDataExtensions;
 using SavedRecords = GameTest;
 
+int LevelCount() {
+    return static_cast<int>(Data::GetDataList<LevelData>().size());
+}
+
+/// The key of the level that would follow the last.
+std::string PastTheLast() {
+    return fmt::format("level{}", LevelCount() + 1);
+}
+
 TEST_F(SavedRecords, ChangesAreSavedUnderTheirKeysAndSurviveARestart) {
     Player().money = Player().money.Get();
     EXPECT_TRUE(Do("pref", "UserData_money").IsNull());
@@ -82,36 +91,40 @@ TEST_F(SavedRecords, OnlyALockedNextLevelCanBeSkippedTo) {
     EXPECT_FALSE(main.CanShowSkipLevelButton());
     EXPECT_FALSE(main.IsLastLevel());
 
-    Player().nowlevel = 40;
+    Player().nowlevel = LevelCount();
     EXPECT_TRUE(main.IsLastLevel());
     EXPECT_FALSE(main.CanShowSkipLevelButton());
     main.SetNextLevelUnlock();
-    EXPECT_FALSE(Preferences::Has("level41_isunlcok"));
-    ExpectError("Null Item Of Target Key:level41");
-    ExpectError("no LevelData \"level41\"");
+    EXPECT_FALSE(Preferences::Has(PastTheLast() + "_isunlcok"));
+    ExpectError("Null Item Of Target Key:" + PastTheLast());
+    ExpectError("no LevelData \"" + PastTheLast() + "\"");
 }
 
-TEST_F(SavedRecords, EveryMapHasTenLevelsAndItsFirstIsOpen) {
+TEST_F(SavedRecords, EachMapsLevelsComeTogetherInItsOrderAndItsFirstIsOpen) {
     const auto levels = Data::GetDataList<LevelData>();
     const auto maps = Data::GetKeysList<SceneData>();
-    ASSERT_EQ(levels.size(), maps.size() * 10);
+    size_t map = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
-        EXPECT_EQ(levels[i]->belongscene.Get(), maps[i / 10]);
-        EXPECT_EQ(levels[i]->isunlcok, i % 10 == 0);
+        const bool first = i > 0 && levels[i]->belongscene.Get() != levels[i - 1]->belongscene.Get();
+        map += first;
+        ASSERT_LT(map, maps.size()) << "level " << i + 1;
+        EXPECT_EQ(levels[i]->belongscene.Get(), maps[map]) << "level " << i + 1;
+        EXPECT_EQ(levels[i]->isunlcok, i == 0 || first) << "level " << i + 1;
     }
+    EXPECT_EQ(map + 1, maps.size()) << "every map has levels";
 }
 
 TEST_F(SavedRecords, ToolsLookRecordsUpByTypeAndAnEmptyEntryDoesNotHideALaterOne) {
     Do("add", "GameDataExtensions");
     const auto call = [&](auto... arguments) { return Do("call", "GameDataExtensions", arguments...); };
     EXPECT_EQ(call("TryGetCustom", "SceneData", "scene2"), Do("record", "scene2"));
-    EXPECT_EQ(call("TryGetCustom", "LevelData", "level41"), Value());
-    EXPECT_EQ(call("IsNullOrEmpty", "LevelData", "level41"), true);
+    EXPECT_EQ(call("TryGetCustom", "LevelData", PastTheLast()), Value());
+    EXPECT_EQ(call("IsNullOrEmpty", "LevelData", PastTheLast()), true);
     EXPECT_EQ(call("GetElementIndex", "Car", Value::List{"car1", "bus9", "car3"}, "car3"), 2);
     EXPECT_EQ(call("GetDataList", "Car", Value::List{"bus9", "car2"}).AsList().size(), 1u);
     ExpectError("Error : list[1] is null!");
     ExpectError("no Car \"bus9\"");
-    ExpectError("no LevelData \"level41\"");
+    ExpectError("no LevelData \"" + PastTheLast() + "\"");
 }
 
 }  // namespace

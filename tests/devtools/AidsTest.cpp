@@ -99,6 +99,41 @@ TEST_F(Aids, SettingsAreRegisteredByNameAsTheTypeTheyHave) {
     EXPECT_THROW(call("StringToList", R"(["1", "System.Double"])"), DataError);
 }
 
+TEST_F(Aids, AnyDescribedEnumerationIsParsedByName) {
+    NestedPrefabExData& settings = Object::Create("Desk").Add<NestedPrefabExData>();
+    const struct {
+        const char* type;
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"MiniMapPoint.MiniPointType", "Player", "Player"},
+        {"UnlockTypeKeys", "Gift", "Gift"},
+        {"WidgetName", "ModesSelectPanel", "ModesSelectPanel"},
+        {"Ostrana.PromotResourceType", "ShortVideo", "ShortVideo"},
+        {"UnlockTypeKeys", "Coins", "None"},
+        {"MiniMapPoint.MiniPointType", "other", "Player"},
+    };
+    for (const auto& [type, text, value] : cases) {
+        EXPECT_EQ(CallMethod(settings, "GetEnumValue", std::vector<Value>{type, text}), Value(value)) << type << text;
+    }
+    EXPECT_EQ(CountLogged("Parse Error:"), 2);
+    ExpectError("Parse Error:");
+    for (const char* unknown : {"MiniPointType", "NoSuchEnum", ""}) {
+        EXPECT_THROW(CallMethod(settings, "GetEnumValue", std::vector<Value>{unknown, "Player"}), DataError);
+    }
+}
+
+TEST_F(Aids, ATreeIsFlattenedByName) {
+    auto& node = Spawn(R"({"NestedPrefabNode": {"nodeList": [{"name": "Kept"}]}})").Require<NestedPrefabNode>();
+    Do("call", "NestedPrefabNode", "TreeDataToUseData", ParseJson(R"([
+        {"name": "A", "list": [{"name": "A1"}, {"name": "A2", "list": [{"name": "A21"}]}]}, {"name": "B"}])"),
+       1);
+    std::vector<std::string> flat;
+    for (const NestedPrefabNodeData& entry : node.nodeList)
+        flat.push_back(fmt::format("{}{}{}", entry.name, entry.depth, entry.isFirsrOfChild ? "*" : ""));
+    EXPECT_THAT(flat, testing::ElementsAre("Kept0", "A1*", "A12*", "A22", "A213*", "B1"));
+}
+
 TEST_F(Aids, ReanchoringLeavesARectangleWhereItIs) {
     Object& parent =
         Spawn(R"({"size": [400, 200], "children": [{"name": "Box", "anchor": [0, 0, 0.5, 1], "pivot": [1, 0.25],

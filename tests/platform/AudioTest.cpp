@@ -2,8 +2,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/resources/Content.h"
-#include "platform/resources/DataFile.h"
 #include "platform/scene/Scenes.h"
 #include "support/GameTest.h"
 

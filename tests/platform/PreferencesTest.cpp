@@ -68,6 +68,44 @@ TEST_F(PreferencesTest, AFailingDiskIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(OnDisk("money"), PreferenceValue(5));
 }
 
+TEST_F(PreferencesTest, AfterAFailureTheSaveIsWrittenWholeForItMayBeANewFile) {
+    Preferences::SetInt("money", 5);
+    StepFrames();
+    fs::remove(Save());
+    const fs::path obstacle = Save().string() + "-journal";
+    fs::create_directory(obstacle);
+    Preferences::SetInt("stars", 2);
+    StepFrames();
+    ExpectError(Save().string());
+
+    fs::remove(obstacle);
+    Step(1.1);
+    EXPECT_EQ(OnDisk("stars"), PreferenceValue(2));
+    EXPECT_EQ(OnDisk("money"), PreferenceValue(5)) << "what was saved before the failure";
+}
+
+TEST_F(PreferencesTest, ASaveUnreadableAtTheStartIsCopiedBeforeItIsWrittenOver) {
+    Preferences::SetInt("money", 5);
+    StepFrames();
+    const fs::path obstacle = Save().string() + "-journal";
+    fs::create_directory(obstacle);
+    Restart();
+    ExpectError(Save().string());
+    EXPECT_FALSE(Preferences::Has("money"));
+    Preferences::SetInt("money", 7);
+
+    fs::remove(obstacle);
+    Step(1.1);
+    const fs::path copy = Save().string() + ".earlier-1";
+    ExpectError(copy.string());
+    EXPECT_EQ(OnDisk("money"), PreferenceValue(7));
+    ASSERT_TRUE(fs::exists(copy));
+    const playtest::TemporaryFolder earlier;
+    fs::copy_file(copy, earlier.Path() / PreferenceFile::kName);
+    const PreferenceFile file(earlier.Path(), [](const std::string& error) { ADD_FAILURE() << error; });
+    EXPECT_EQ(*file.Find("money"), PreferenceValue(5)) << "the copy is the save as the player left it";
+}
+
 TEST_F(PreferencesTest, ADamagedSaveIsMovedAsideWhole) {
     const std::function<std::string(std::string)> damages[] = {
         [](std::string) { return std::string("not a database, but longer than nothing"); },
@@ -115,6 +153,30 @@ TEST_F(PreferencesTest, AValueThatFailsItsCheckFallsBackAndTheSaveGoesAside) {
         EXPECT_EQ(Do("record", "UserData")["money"], fresh);
         EXPECT_EQ(Preferences::GetInt("kept"), 7);
         EXPECT_EQ(OnDisk("kept"), PreferenceValue(7));
+    }
+}
+
+TEST_F(PreferencesTest, ARowWhoseCheckIsGoneIsNoRowFromBeforeTheChecks) {
+    // One flipped bit of a row's header can turn its check into a null; the value may be damaged besides.
+    const char* damages[] = {
+        "UPDATE preferences SET value = 4754, checksum = NULL WHERE key = 'UserData_money'",
+        "UPDATE preferences SET checksum = NULL; UPDATE preferences SET value = 4754 WHERE key = 'UserData_money'",
+    };
+    const Value fresh = Do("record", "UserData")["money"];
+    int number = 0;
+    for (const char* damage : damages) {
+        Player().money = 4242;
+        Preferences::SetInt("kept", 7);
+        StepFrames();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(Save().c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, damage, {}, {}, {}), SQLITE_OK) << damage;
+        sqlite3_close(database);
+        Restart();
+
+        ExpectError("UserData_money");
+        EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", Save().string(), ++number))) << damage;
+        EXPECT_EQ(Do("record", "UserData")["money"], fresh) << damage;
     }
 }
 

@@ -84,7 +84,7 @@ class HostileServer::Impl {
 public:
     Impl() {
         const auto answer = [this](const char* path, std::function<Json(const Json& body)> reply) {
-            server_.Post(path, [this, path, reply](const httplib::Request& request, httplib::Response& response) {
+            server_.Post(path, [this, reply](const httplib::Request& request, httplib::Response& response) {
                 Note(request.path);
                 Json body;
                 try {

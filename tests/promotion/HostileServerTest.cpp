@@ -55,6 +55,10 @@ struct Decoys {
             addresses.push_back("https://" + host + ":" + port + "/x.png");
         }
         addresses.push_back("http://127.0.0.1:" + port + "/x.png");
+        // Other schemes reach a port just as well.
+        for (const std::string scheme : {"ftp", "gopher", "dict", "telnet", "HTTPS"}) {
+            addresses.push_back(scheme + "://127.0.0.1:" + port + "/x.png");
+        }
         return addresses;
     }
 

@@ -79,10 +79,12 @@ TEST_F(MediaTest, RedirectsAreFollowedOnlyToTheWebAndNotForEver) {
         return *transfer;
     };
     EXPECT_EQ(fetch("?to=" + Icon("1").url).body, iconBytes);
+    EXPECT_EQ(fetch("?hops=5").body, "arrived");
 
     const std::pair<std::string, const char*> refused[] = {
         {"?to=" + FileUrl(iconFile), "Unsupported protocol"},
         {"?to=ftp://127.0.0.1:1/icon.png", "Unsupported protocol"},
+        {"?hops=6", "redirects"},
         {"", "redirects"},
     };
     for (const auto& [query, error] : refused) {

@@ -2,6 +2,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/controls/Control.h"
 #include "platform/device/Device.h"
+#include "platform/device/Host.h"
 #include "platform/scene/Instantiate.h"
 #include "promo-server/PromoServer.h"
 #include "promotion/lists/PromotMoreGamesList.h"
@@ -63,6 +64,12 @@ TEST_F(AdsTest, TheFillSettingSaysWhatLoadsAndAFailedLoadDoesNotSpin) {
     Fill("plenty");
     Services();
     ExpectError("ads.fill");
+}
+
+TEST_F(AdsTest, TheNetworkIsStartedUnderTheProgramsVersion) {
+    Services();
+    EXPECT_THAT(Host::Version(), testing::MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+)"));
+    EXPECT_EQ(CountLogged(fmt::format("MediationAdsManagers.Version {}: starting the ad network", Host::Version())), 1);
 }
 
 TEST_F(AdsTest, ALevelsAdLiesOverTheFadeCostsNoTimeAndKeepsTheBackKey) {
@@ -248,7 +255,8 @@ TEST_F(HouseAdsTest, NoBannerCoversAControl) {
 }
 
 TEST_F(AdsTest, WithNoPromotionHostOrADeadOneALaterStartReachesTheTitleInFiveSeconds) {
-    AllowErrors("Time:");  // The promotion library reports the dead host.
+    AllowErrors(
+        "RequestPromotFlagFail:www.Error:Couldn't connect to server");  // the promotion library on the dead host
     Do("pref", "hasStartUpBefore", 1);
     for (const char* setting : {"promotion.host=", "promotion.host=127.0.0.1"}) {
         options.settings.insert(options.settings.end(), {setting, "promotion.port=9"});

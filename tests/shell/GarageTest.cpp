@@ -14,18 +14,19 @@ protected:
 };
 
 TEST_F(GarageTest, StartsAtThePlayersBusAndPagesWithinTheList) {
-    Player().nowcar = "car5";
+    const int last = static_cast<int>(GameDataExtensions::GetKeysList<Car>().size()) - 1;
+    Player().nowcar = GameDataExtensions::GetKeysList<Car>()[last - 1];
     Open("Garage");
-    EXPECT_TRUE(Shows("DOUBLE-DECKER"));
+    EXPECT_TRUE(Shows(garage().carNames.at(last - 1)));
 
     Tap("Garage.OnRight");
     EXPECT_FALSE(garage().rightButton->IsActive());
     garage().OnRight();
-    EXPECT_EQ(garage().nowCar, 5);
-    for (int i = 0; i < 5; ++i) Tap("Garage.OnLeft");
+    EXPECT_EQ(garage().nowCar, last);
+    for (int i = 0; i < last; ++i) Tap("Garage.OnLeft");
     EXPECT_FALSE(garage().leftButton->IsActive());
     garage().OnLeft();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(garage().carShows[i]->IsActive(), i == 0);
+    for (int i = 0; i <= last; ++i) EXPECT_EQ(garage().carShows[i]->IsActive(), i == 0);
 }
 
 TEST_F(GarageTest, ALockedBusCannotBePlayedDressedOrUpgraded) {

@@ -1,3 +1,4 @@
+#include "platform/scene/Instantiate.h"
 #include "shell/MenuTest.h"
 #include "shell/levels/LevelSelectScreen.h"
 #include "shell/older/LevelCreator.h"
@@ -73,6 +74,16 @@ TEST_F(LevelChoiceTest, IconsBeyondTheMapsLevelsAreHidden) {
     Open("Garage");
     Tap("Garage.Play");
     EXPECT_EQ(FindAll<_LevelIcon>().size(), 9u);
+}
+
+TEST_F(LevelChoiceTest, TheGridHasAnIconForEveryLevelOfAMap) {
+    const std::vector<Ref<Object>>& icons =
+        GetTemplate("Menus/LevelSelectPanel").GetAllInChildren<_LevelSelect>(Inactive::Include).at(0)->levelList;
+    std::map<std::string, size_t> levels;
+    for (const auto& level : GameDataExtensions::GetDataList<LevelData>()) ++levels[level->belongscene.Get()];
+    for (const auto& [map, count] : levels) {
+        EXPECT_LE(count, icons.size()) << map << ": a level past the icons of Menus/LevelSelectPanel.json is not shown";
+    }
 }
 
 TEST_F(LevelChoiceTest, TheOlderScenesSellAMapAndStartALevel) {

@@ -87,6 +87,29 @@ TEST_F(Widgets, PopUpsLeaveThingsAsTheyFoundThem) {
     EXPECT_EQ(root.Children().size(), 2u);
 }
 
+TEST_F(Widgets, AnUnlockPopWaitsWhileGameTimeIsFrozenAndARewardRisesThroughIt) {
+    Object& root = OnScreen(R"({"GetRewardAnim": {"targetText": "A"}, "UnlockAnimate": {"list": ["A", "B"]},
+                                "children": [{"name": "A", "at": [0, 5]}, {"name": "B", "scale": 2}]})");
+    const Transform& part = root.Child("B")->transform();
+    TimeManager::FreezeTime(&root);
+    StepFrames(2);
+    root.Require<UnlockAnimate>().shake();
+    root.Require<GetRewardAnim>().PlayAnim();
+    Step(1);
+    EXPECT_EQ(part.LocalScale(), Vec3(2));
+    EXPECT_GT(root.Children().back()->transform().LocalPosition().y, 25) << "the reward rises on real time";
+
+    TimeManager::UnFreezeTime(&root);
+    float smallest = 2;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames();
+        smallest = std::min(smallest, part.LocalScale().x);
+    }
+    EXPECT_LT(smallest, 1.5f) << "it never popped once time ran again";
+    EXPECT_EQ(part.LocalScale(), Vec3(2));
+    EXPECT_EQ(root.Child("A")->transform().LocalScale(), Vec3(1));
+}
+
 TEST_F(Widgets, ADropDownUnfoldsOverEverythingAndReportsOnlyChanges) {
     Object& holder = OnScreen(R"({"children": [{"template": "UI/DropDown", "at": [0, 200]}]})");
     OnScreen(R"({"size": [400, 300], "Image": {}})");

@@ -1,6 +1,8 @@
 #include "level-times/Career.h"
 
 #include "core/data/Main.h"
+#include "platform/reflect/Json.h"
+#include "platform/resources/Content.h"
 
 namespace nextstop::career {
 namespace {
@@ -27,13 +29,51 @@ constexpr Narrowing kTwoStars{{1.7f, 15}, {1.1f, 4}};
 constexpr Narrowing kThreeStars{{1.35f, 10}, {1.06f, 2}};
 
 int Seconds(const Narrowing& slack, int level, float run, int stops) {
-    const float progress = InverseLerp(1, kLevelCount, static_cast<float>(level));
+    const float progress = InverseLerp(1, static_cast<float>(LevelCount()), static_cast<float>(level));
     const float pace = Lerp(slack.first.pace, slack.last.pace, progress);
     const float perStop = Lerp(slack.first.perStop, slack.last.perStop, progress);
     return static_cast<int>(std::ceil(run * pace + perStop * static_cast<float>(stops)));
 }
 
+const Value& Database() {
+    static const Value data = ReadJsonFile(Content::Folder() / "data/game_data.json");
+    return data;
+}
+
+/// The map of each level, in order.
+const std::vector<std::string>& MapsOfLevels() {
+    static const std::vector<std::string> maps = [] {
+        std::vector<std::string> found;
+        for (const auto& [key, level] : Database()["LevelData"].AsTable())
+            found.push_back(level["belongscene"].AsText());
+        return found;
+    }();
+    return maps;
+}
+
 }  // namespace
+
+int LevelCount() {
+    return static_cast<int>(MapsOfLevels().size());
+}
+
+bool EndsItsMap(int level) {
+    return level >= LevelCount() || MapsOfLevels()[level] != MapsOfLevels()[level - 1];
+}
+
+std::vector<int> FirstLevelsOfMaps() {
+    std::vector<int> firsts{1};
+    for (int level = 1; level < LevelCount(); ++level) {
+        if (EndsItsMap(level)) firsts.push_back(level + 1);
+    }
+    return firsts;
+}
+
+std::vector<std::string> BusKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, bus] : Database()["Car"].AsTable()) keys.push_back(key);
+    return keys;
+}
 
 Bus ExpectedBus(int level) {
     Bus bus;

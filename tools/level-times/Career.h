@@ -1,11 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// The player whom the levels are timed for: which bus they drive by when, and how much slower than the autopilot.
 namespace nextstop::career {
 
-constexpr int kLevelCount = 40;
+// What the game database holds. They read its baked file, so that they answer before any game runs, as when tests
+// are listed.
+
+/// The levels, numbered from 1 in the database's order.
+int LevelCount();
+/// Whether the next level, if any, is on another map.
+bool EndsItsMap(int level);
+/// The first level of each map, in order.
+std::vector<int> FirstLevelsOfMaps();
+/// The buses' keys: "car1", "car2"...
+std::vector<std::string> BusKeys();
 
 struct Bus {
     int number = 1;

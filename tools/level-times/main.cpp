@@ -58,12 +58,12 @@ void Save(const std::filesystem::path& file, int level, const career::Allowances
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> levels(career::kLevelCount);
+    std::vector<int> levels(career::LevelCount());
     std::iota(levels.begin(), levels.end(), 1);
     std::filesystem::path file = GAME_DATA;
     bool write = false;
     CLI::App cli("Works out each level's time limit and star thresholds from the autopilot's runs.");
-    cli.add_option("levels", levels, "Only these levels")->check(CLI::Range(1, career::kLevelCount));
+    cli.add_option("levels", levels, "Only these levels")->check(CLI::Range(1, career::LevelCount()));
     cli.add_flag("--write", write, "Put them in " + file.string());
     CLI11_PARSE(cli, argc, argv);
 

@@ -1,7 +1,9 @@
 #include <thread>
 
+#include "core/data/Main.h"
 #include "platform/device/Host.h"
 #include "platform/net/Http.h"
+#include "platform/scene/Singleton.h"
 #include "platform/store/Preferences.h"
 #include "playtest/Commands.h"
 
@@ -11,6 +13,18 @@ namespace {
 Value Pref(Driver&, Arguments arguments) {
     const std::string& key = arguments[0].AsText();
     if (arguments.size() == 1) return Preferences::Get(key);
+    // Once the game holds the player's record, a value of it goes through the record, as the game's own writes do.
+    const Ref<Main>& main = InstanceSlot<Main>();
+    if (RecordField* field = main && main->HeldUserData() ? main->HeldUserData()->FieldSavedAs(key) : nullptr) {
+        if (arguments[1].IsNull())
+            throw DataError(fmt::format("\"{}\" is held in the player's record, and stays", key));
+        try {
+            field->Assign(arguments[1]);
+        } catch (const DataError& error) {
+            throw DataError(fmt::format("\"{}\" is held in the player's record: {}", key, error.what()));
+        }
+        return {};
+    }
     Preferences::Set(key, arguments[1]);
     return {};
 }

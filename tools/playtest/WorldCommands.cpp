@@ -1,3 +1,5 @@
+#include "core/time/TimeManager.h"
+#include "platform/app/Clock.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Notifications.h"
@@ -27,9 +29,13 @@ Value Step(Driver& driver, Arguments arguments) {
     return {};
 }
 
+/// Unlike a change through the loading scene, a plain load keeps the time scale: a stopped clock is said.
 Value Load(Driver&, Arguments arguments) {
     Scenes::LoadNow(arguments[0].AsText());
-    return {};
+    // The scale asked for: freeze requests of the scene just left are dropped in the next frame.
+    const TimeManager* time = TimeManager::UnSafeInstance();
+    if ((time ? GetField(*time, "preTimeScale").AsNumber() : Clock::Scale()) > 0) return {};
+    return Value::Table{{"timeScale", 0}};
 }
 
 Value Types(Driver&, Arguments) {

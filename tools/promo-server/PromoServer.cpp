@@ -65,6 +65,14 @@ public:
             Finish("/media", request, response);
         });
         server_.Get("/moved", [](const httplib::Request& request, httplib::Response& response) {
+            if (request.has_param("hops")) {
+                const int hops = std::stoi(request.get_param_value("hops"));
+                if (hops > 0)
+                    response.set_redirect("/moved?hops=" + std::to_string(hops - 1));
+                else
+                    response.set_content("arrived", "text/plain");
+                return;
+            }
             response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/moved");
         });
         thread_ = std::jthread([this] { server_.listen_after_bind(); });

@@ -56,7 +56,8 @@ public:
 
     /// The settings that point a game at this server.
     std::map<std::string, std::string> GameSettings() const;
-    /// Besides the endpoints and "/media", "/moved?to=ADDRESS" redirects there, and "/moved" to itself.
+    /// Besides the endpoints and "/media", "/moved?to=ADDRESS" redirects there, "/moved?hops=N" through N
+    /// redirects to a plain "arrived", and "/moved" to itself.
     std::string Url(std::string_view path) const;
 
     /// `path` is an endpoint's, or "/media" for every download.

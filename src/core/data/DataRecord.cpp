@@ -27,6 +27,12 @@ Value DataRecord::ToTable() const {
     return table;
 }
 
+RecordField* DataRecord::FieldSavedAs(std::string_view preferenceKey) const {
+    const auto found = std::ranges::find_if(
+        fields_, [&](const RecordField* field) { return field->CanSave() && field->PreferenceKey() == preferenceKey; });
+    return found == fields_.end() ? nullptr : *found;
+}
+
 bool BuildRecord(DataRecord& record, const std::string& key, const std::type_info& type) {
     const Value* fields = GameDataExtensions::Store().ItemFields(key);
     record.LoadFromDict(key, fields);

@@ -25,6 +25,8 @@ public:
 
     /// All fields by name, with references as keys.
     Value ToTable() const;
+    /// The field that saves itself under that preference key ("UserData_money"), or null.
+    RecordField* FieldSavedAs(std::string_view preferenceKey) const;
 
 private:
     friend class RecordField;
@@ -37,6 +39,10 @@ class RecordField {
 public:
     RecordField(DataRecord& record, const char* name) : record_(record), name_(name) { record.fields_.push_back(this); }
     RecordField(const RecordField&) = delete;
+
+public:
+    /// As the game's own assignments do: the value is saved at once. Throws DataError on a value that does not fit.
+    virtual void Assign(const Value& value) = 0;
 
 protected:
     ~RecordField() = default;

@@ -14,6 +14,8 @@ public:
     static Main& Sington();
 
     const std::shared_ptr<UserData>& GetUserData();
+    /// The player's record when it has been read, without reading it.
+    const std::shared_ptr<UserData>& HeldUserData() const { return _userData; }
     std::vector<std::string> GetKeysBySchema(const std::string& schemaName) const;
 
     static std::string GetLevelDataKey(int levelIndex);

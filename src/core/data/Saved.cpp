@@ -56,4 +56,13 @@ std::optional<std::string> LoadItemKey(const std::string& key, const std::string
 }
 
 }  // namespace detail
+
+void SavedItemKey::Assign(const Value& value) {
+    const std::string& key = value.AsText();
+    if (std::ranges::count(GameDataExtensions::GetKeysList(schema_), key) == 0) {
+        value.Reject(fmt::format("the key of a {}", schema_));
+    }
+    *this = key;
+}
+
 }  // namespace nextstop

@@ -71,6 +71,7 @@ public:
         }
         return *this;
     }
+    void Assign(const Value& value) override { *this = Checked(value); }
     Saved& operator+=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} + amount); }
     Saved& operator-=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} - amount); }
 
@@ -78,13 +79,15 @@ protected:
     T value_{};
 
 private:
-    void ReadDefault(const Value& value) override {
+    /// Throws DataError on a value of another kind, or out of the range.
+    T Checked(const Value& value) const {
         T read = FromValue<T>(value);
         if constexpr (std::same_as<T, int>) {
             if (!range_.Holds(read)) throw DataError(range_.Refusal(read));
         }
-        value_ = std::move(read);
+        return read;
     }
+    void ReadDefault(const Value& value) override { value_ = Checked(value); }
     void ReadSaved() override {
         if constexpr (std::same_as<T, int>) {
             detail::Load(PreferenceKey(), value_, range_);
@@ -102,6 +105,8 @@ class SavedItemKey : public Saved<std::string> {
 public:
     SavedItemKey(DataRecord& record, const char* name, const char* schema) : Saved(record, name), schema_(schema) {}
     using Saved::operator=;
+    /// Only the key of an item of its schema.
+    void Assign(const Value& value) override;
 
 private:
     void ReadSaved() override { value_ = detail::LoadItemKey(PreferenceKey(), schema_).value_or(value_); }

@@ -1,9 +1,9 @@
 #include "devtools/compositor/LayeredMap.h"
 
 #include "platform/app/Application.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/render/gl/PictureMaterial.h"
 #include "platform/resources/Content.h"
-#include "platform/resources/DataFile.h"
 
 namespace nextstop {
 

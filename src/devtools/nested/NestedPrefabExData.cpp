@@ -72,6 +72,8 @@ void NestedPrefabExData::Describe(Description<NestedPrefabExData>& d) {
                         ByElementKind(list, [&](const auto& typed) { text = ListToString(typed); });
                     return text;
                 })
+        .Method("GetEnumValue", [](Self&, const std::string& enumType,
+                                   const std::string& text) { return GetEnumValue(enumType, text); })
         .Method("StringToList", [](Self&, const std::string& text, const std::string& elementType) {
             if (elementType == StoredType<std::string>()) {
                 return Value(StringToList<Value>(text, [](std::string_view piece) { return Value(piece); }));
@@ -80,6 +82,17 @@ void NestedPrefabExData::Describe(Description<NestedPrefabExData>& d) {
             if (!list) throw DataError(fmt::format("\"{}\" is not a type that settings take", elementType));
             return *list;
         });
+}
+
+Value NestedPrefabExData::GetEnumValue(std::string_view enumType, std::string_view text) {
+    const Shape* shape = FindEnumShape(enumType);
+    if (!shape) throw DataError(fmt::format("there is no described enumeration named \"{}\"", enumType));
+    try {
+        return shape->normalise(Value(text), {});
+    } catch (const DataError& error) {
+        Log::Error("Parse Error:{}", error.what());
+        return shape->initial();
+    }
 }
 
 void NestedPrefabExData::SetExData(const Triples& list) {

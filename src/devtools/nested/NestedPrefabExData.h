@@ -50,6 +50,9 @@ public:
         for (const std::string& piece : Split(text, ',')) list.push_back(parse(Trim(piece)));
         return list;
     }
+    /// By the name of any described enumeration: an unknown member is logged, and gives the enumeration's value 0; an
+    /// unknown enumeration throws DataError.
+    static Value GetEnumValue(std::string_view enumType, std::string_view text);
     /// An unknown name is logged, and gives the value 0.
     template <class E>
     static E GetEnumValue(std::string_view text) {

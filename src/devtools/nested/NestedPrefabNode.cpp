@@ -57,6 +57,17 @@ void NestedPrefabNodeData::Describe(Description<NestedPrefabNodeData>& d) {
         .Field("isFirsrOfChild", &Self::isFirsrOfChild);
 }
 
+void NestedPrefabNodeDataTree::Describe(Description<NestedPrefabNodeDataTree>& d) {
+    using Self = NestedPrefabNodeDataTree;
+    d.Field("name", &Self::name)
+        .Field("position", &Self::position)
+        .Field("angle", &Self::angle)
+        .Field("scale", &Self::scale)
+        .Field("prefab", &Self::prefab)
+        .Field("exData", &Self::exData)
+        .Field("list", &Self::list);
+}
+
 void NestedPrefabNode::Describe(Description<NestedPrefabNode>& d) {
     using Self = NestedPrefabNode;
     d.Field("assetName", &Self::assetName)
@@ -69,7 +80,8 @@ void NestedPrefabNode::Describe(Description<NestedPrefabNode>& d) {
     d.Method("LoadAsset", &Self::LoadAsset)
         .Method("GetNowData", &Self::GetNowData)
         .Method("CleanNodes", &Self::CleanNodes)
-        .Method("FreashAssetName", &Self::FreashAssetName);
+        .Method("FreashAssetName", &Self::FreashAssetName)
+        .Method("TreeDataToUseData", &Self::TreeDataToUseData);
 }
 
 void NestedPrefabNode::OnFirstFrame() {

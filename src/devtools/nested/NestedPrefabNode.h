@@ -15,6 +15,8 @@ struct NestedPrefabPlacement {
 
 /// A captured node with those under it.
 struct NestedPrefabNodeDataTree : NestedPrefabPlacement {
+    static void Describe(Description<NestedPrefabNodeDataTree>& d);
+
     std::vector<NestedPrefabNodeDataTree> list;
 };
 
@@ -49,10 +51,10 @@ public:
     void CleanNodes();
     void FreashAssetName() { assetName = object().name; }
 
-    void OnFirstFrame() override;
-
-private:
+    /// Appends the nodes to `nodeList`, each before those under it; `depth` is that of the first siblings.
     void TreeDataToUseData(const std::vector<NestedPrefabNodeDataTree>& siblings, int depth);
+
+    void OnFirstFrame() override;
 };
 
 }  // namespace nextstop

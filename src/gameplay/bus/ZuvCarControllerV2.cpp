@@ -12,13 +12,13 @@ void ZuvCarControllerV2::OnFirstFrame() {
     canvasDashboard = _dashboardType == DashboardType::CanvasDashboard;
     overlayDashboard = _dashboardType == DashboardType::OverlayDashboard;
     OwnControlsInit();
-    if (wheelSlipPrefab) SmokeInit();
+    if (effects.wheelSlipPrefab) SmokeInit();
 
     Clock::SetPhysicsStep(0.02f);
     Body().maxAngularVelocity = 5;
     RotationValueExtra.assign(ExtraRearWheelsCollider.size(), 0);
     defsteerAngle = steerAngle;
-    if (gearSpeed.empty() || CheckEngineGearCheckArrayError()) EngineCurveInit();
+    if (gearbox.gearSpeed.empty() || CheckEngineGearCheckArrayError()) EngineCurveInit();
 }
 
 void ZuvCarControllerV2::OnFrame() {
@@ -39,14 +39,14 @@ void ZuvCarControllerV2::OnFrame() {
     WheelCamber();
     if (chassis) Chassis();
     if (dashBoard && IsDriven()) FeedDashboard();
-    SilenceWhileFrozen();
+    sounds.SilenceWhileFrozen();
 }
 
 void ZuvCarControllerV2::OnPhysicsStep() {
     Braking();
     Differantial();
     AntiRollBars();
-    if (wheelSlipPrefab) SmokeInstantiateRate();
+    if (effects.wheelSlipPrefab) SmokeInstantiateRate();
     if (IsDriven()) {
         Engine();
     } else {
@@ -56,8 +56,9 @@ void ZuvCarControllerV2::OnPhysicsStep() {
 
 void ZuvCarControllerV2::KeyboardControlling() {
     motorInput = Input::Axis("Vertical");
-    if (changingGear) motorInput = Clamp(motorInput, -1, 0);
-    steerInput = Lerp(steerInput, Input::Axis("Horizontal"), Clock::Delta() * 10);
+    if (gearbox.changingGear) motorInput = Clamp(motorInput, -1, 0);
+    // A tilted phone gives the axis up to twice the keys' travel: it reaches the lock sooner, never beyond.
+    steerInput = Clamp(Lerp(steerInput, Input::Axis("Horizontal"), Clock::Delta() * 10), -1, 1);
     boostInput = Input::Button("Fire2") ? 1.25f : 1;
     Steer(steerAngle * steerInput);
 }
@@ -70,7 +71,7 @@ void ZuvCarControllerV2::Steer(float degrees) {
 void ZuvCarControllerV2::ResetCar() {
     constexpr float kPatience = 4;  // s
     constexpr float kLift = 3;      // m
-    if (speed >= 5 || rigid->isKinematic) return;
+    if (engine.speed >= 5 || rigid->isKinematic) return;
     for (const int rollThenPitch : {2, 0}) {
         const float angle = transform().Angles()[rollThenPitch];
         if (angle <= 60 || angle >= 300) continue;
@@ -101,10 +102,6 @@ float ZuvCarControllerV2::Wheelbase() const {
 
 std::array<WheelCollider*, 4> ZuvCarControllerV2::Wheels() const {
     return {&*FrontRightWheelCollider, &*FrontLeftWheelCollider, &*RearRightWheelCollider, &*RearLeftWheelCollider};
-}
-
-float ZuvCarControllerV2::Revs() const {
-    return (EngineRPM - minEngineRPM / 1.5f) / (minEngineRPM + maxEngineRPM);
 }
 
 }  // namespace nextstop

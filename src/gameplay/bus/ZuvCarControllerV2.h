@@ -1,28 +1,36 @@
 #pragma once
 
 #include "gameplay/bus/controller/ControllerFields.h"
+#include "gameplay/bus/parts/BusEffects.h"
+#include "gameplay/bus/parts/BusEngine.h"
+#include "gameplay/bus/parts/BusGearbox.h"
+#include "gameplay/bus/parts/BusSounds.h"
 #include "platform/gui/Gui.h"
 #include "platform/physics/Listeners.h"
 
 namespace nextstop {
 
 /// Drives a bus: turns the input axes into torque, braking and steering at its four wheel colliders, and shows and
-/// plays the result. Each of its jobs has a file in controller/.
+/// plays the result. Its engine, gearbox, sounds and effects are parts of their own (parts/); the rest of its jobs
+/// each have a file in controller/.
 class ZuvCarControllerV2 : public Component,
                            public CollisionListener,
                            public GuiClient,
                            public BusTuning,
                            public BusDriveState,
                            public BusRunningGear,
-                           public BusSounds,
-                           public BusEffects,
                            public BusOwnControls,
                            public BusDashboard {
 public:
     static void Describe(Description<ZuvCarControllerV2>& d);
 
     /// `speed`, `maxspeed` and `gearSpeed` count this many for each metre a second.
-    static constexpr float kSpeedUnits = 3;
+    static constexpr float kSpeedUnits = BusEngine::kSpeedUnits;
+
+    BusEngine engine;
+    BusGearbox gearbox;
+    BusSounds sounds;
+    BusEffects effects;
 
     /// Rebuilds the gear tables from `totalGears` and `maxspeed`, and goes back to the first gear.
     void EngineCurveInit();
@@ -54,8 +62,6 @@ private:
     bool IsDriven() const { return canControl || controlByOther; }
     /// Front right, front left, rear right, rear left.
     std::array<WheelCollider*, 4> Wheels() const;
-    /// Where the engine stands in its range, roughly 0..1.
-    float Revs() const;
     void KeyboardControlling();
     void Steer(float degrees);
     void ResetCar();
@@ -66,13 +72,10 @@ private:
     void Differantial();
     void AntiRollBars();
     void Engine();
-    void UpdateReverse(float forwardSpeed);
     void DriveAxle(WheelCollider& left, WheelCollider& right);
     void Idle();
 
     // Gearbox.cpp
-    /// Builds the tables when they do not fit; false when the bus has no gears at all.
-    bool PrepareGears();
     void ShiftGears();
     Routine ChangingGear(int gear);
 
@@ -81,20 +84,12 @@ private:
     void WheelCamber();
     void Chassis();
 
-    // Sounds.cpp
+    // Sounds.cpp and Effects.cpp: what the parts need from the bus.
     void SoundsInitialize();
     void StartEngineSound();
-    void EngineAudio();
-    void FadeEngineAudio();
     void SkidAudio();
-    void GearAudio();
-    void SilenceWhileFrozen();
-
-    // Effects.cpp
     void Lights();
     void SmokeInit();
-    /// Starts or stops an emitter, if there is one and it is not doing so already.
-    static void ToggleParticle(ParticleSystem* particle, bool flag);
     void SmokeInstantiateRate();
 
     // OwnControls.cpp

@@ -101,7 +101,7 @@ Map& RoadMapCreator::PlaceInCell(const Object& tile, Vec2 cell) {
 }
 
 void RoadMapCreator::SaveEndPosition() {
-    const Object* finish = FindObject(kFinishName);
+    const Object* finish = Finish();
     if (!finish) throw DataError("there is no finish to save: generate a road first");
     endParklist.push_back({finish->transform().LocalPosition(), finish->transform().LocalAngles()});
 }

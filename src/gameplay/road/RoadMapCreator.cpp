@@ -2,7 +2,6 @@
 
 #include "gameplay/guide/GuidePoints.h"
 #include "platform/app/Random.h"
-#include "platform/scene/Find.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Notifications.h"
 
@@ -92,11 +91,19 @@ void RoadMapCreator::CreatLevel() {
             RegisterGuidePoints(tile, reached);
         }
     }
-    RegisterGuidePoints(Instantiate(*endMap, endMapPosition, FromEuler(endMapAngle)), reached);
+    Object& end = Instantiate(*endMap, endMapPosition, FromEuler(endMapAngle));
+    builtEnd_ = end;
+    RegisterGuidePoints(end, reached);
+}
+
+Object* RoadMapCreator::Finish() const {
+    // A road being generated ends with its end tile; a saved one with the tile CreatLevel built.
+    if (!loadmap.empty() && loadmap.back()) return loadmap.back()->object().Child(kFinishName);
+    return builtEnd_ ? builtEnd_->Child(kFinishName) : nullptr;
 }
 
 void RoadMapCreator::PlaceFinish() {
-    Object* finish = FindObject(kFinishName);
+    Object* finish = Finish();
     if (!finish || endParklist.empty()) return;
     const ParkinfoItem& pose = endParklist[Random::Range(0, static_cast<int>(endParklist.size()))];
     finish->transform().SetLocalPosition(pose.endPosition);

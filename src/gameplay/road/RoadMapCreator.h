@@ -63,9 +63,14 @@ public:
 private:
     static constexpr std::string_view kFinishName = "FinalPointLoad";
 
+    /// The finish of the road's end tile. Markers on the minimap carry the names of what they track, so the finish is
+    /// never looked for across the scene.
+    Object* Finish() const;
     void PlaceFinish();
     bool SpendBudgets(const Map& tile);
     Map& PlaceInCell(const Object& tile, Vec2 cell);
+
+    Ref<Object> builtEnd_;  ///< the end tile that CreatLevel built
 };
 
 }  // namespace nextstop

@@ -1,7 +1,7 @@
 #include "platform/ads/SampleAd.h"
 
 #include "platform/ads/LocalAdProvider.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 
 namespace nextstop {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Curve.h"
+#include "platform/reflect/Description.h"
 
 namespace nextstop {
 

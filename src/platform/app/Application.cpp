@@ -1,12 +1,10 @@
 #include "platform/app/Application.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/app/Clock.h"
 #include "platform/app/Log.h"
-#include "platform/scene/Scenes.h"
-#include "platform/scene/Scheduler.h"
-#include "platform/scene/World.h"
 
 namespace nextstop {
 namespace {
@@ -50,9 +48,7 @@ Application::Application(Options options) : options_(std::move(options)) {
 
 Application::~Application() {
     quitting_ = true;
-    World& world = State<World>();
-    world.Tell([](Component& component) { component.OnApplicationQuit(); });
-    world.DestroyAll();
+    EachSystem([](System& system) { system.OnQuit(); });
     RunPhase(Phase::Commit);
     ReleaseState();
     current = nullptr;
@@ -86,31 +82,24 @@ void Application::RunFrame(double seconds, bool draw) {
 }
 
 void Application::Advance(bool draw) {
-    World& world = State<World>();
-    Scheduler& scheduler = State<Scheduler>();
-
     RunPhase(Phase::Input);
     RunPhase(Phase::Transfers);
-    world.RunFirstFrames();
+    RunPhase(Phase::FirstFrames);
     while (Clock::BeginPhysicsStep()) {
         RunPhase(Phase::BeforePhysics);
-        world.Run(Tick::PhysicsStep);
+        RunPhase(Phase::PhysicsStep);
         RunPhase(Phase::Physics);
-        scheduler.ResumeAfterPhysicsStep();
+        RunPhase(Phase::AfterPhysicsStep);
     }
     RunPhase(Phase::AfterPhysics);
-    world.Run(Tick::Frame);
-    scheduler.RunDue();
+    RunPhase(Phase::Frame);
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animation);
-    world.Run(Tick::AfterFrame);
+    RunPhase(Phase::AfterFrame);
     RunPhase(Phase::Layout);
     RunPhase(Phase::Sound);
     if (draw) Draw();
-    scheduler.ResumeAtEndOfFrame();
-    world.DestroyDue();
-    Scenes::AdvanceLoads();
-    world.ReleaseDestroyed();
+    RunPhase(Phase::EndOfFrame);
 }
 
 void Application::Draw() {
@@ -132,13 +121,11 @@ void Application::RunPhase(Phase phase) {
 void Application::ChangePause(bool paused) {
     paused_ = paused;
     EachSystem([paused](System& system) { system.OnPause(paused); });
-    State<World>().Tell([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void Application::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
     EachSystem([focused](System& system) { system.OnFocus(focused); });
-    State<World>().Tell([focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void Application::AnnounceSceneChange() {

@@ -9,16 +9,22 @@ namespace nextstop {
 enum class Phase {
     Input,
     Transfers,
-    BeforePhysics,  ///< Once for each physics step that is due, before the components' OnPhysicsStep.
-    Physics,        ///< The same, after it.
-    AfterPhysics,   ///< Once a frame, whether or not a step was due.
+    FirstFrames,       ///< The components' OnFirstFrame.
+    BeforePhysics,     ///< Once for each physics step that is due, before the components' OnPhysicsStep.
+    PhysicsStep,       ///< The components' OnPhysicsStep.
+    Physics,           ///< The same, after it.
+    AfterPhysicsStep,  ///< The routines that wait for a physics step.
+    AfterPhysics,      ///< Once a frame, whether or not a step was due.
+    Frame,             ///< The components' OnFrame, then the delayed calls and routines that are due.
     Tweens,
     Animation,
-    Layout,  ///< After the components' OnAfterFrame, whether or not the frame is drawn.
+    AfterFrame,  ///< The components' OnAfterFrame.
+    Layout,      ///< After OnAfterFrame, whether or not the frame is drawn.
     Sound,
     DrawWorld,
     DrawCanvas,
     DrawOverlay,
+    EndOfFrame,  ///< The routines that wait for it, destruction and scene loads.
     Commit,
     Paused,  ///< With the drawing phases and Commit, all that runs while the application is paused.
 };
@@ -32,6 +38,8 @@ public:
     virtual void OnSceneChange() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
+    /// The application is closing: the last chance to act before its state is released.
+    virtual void OnQuit() {}
 };
 
 namespace detail {

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioService.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Singleton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas/paint/DrawList.h"
+#include "platform/canvas/paint/ShapeList.h"
 
 namespace nextstop {
 

@@ -39,7 +39,7 @@ private:
     /// Oldest first: among equal sort orders the newer canvas is on top.
     std::vector<Ref<Canvas>> canvases_;
     PointerRouter router_{*this};
-    DrawList list_;
+    ShapeList list_;
     Painter painter_;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/canvas/Pointer.h"
 
 #include "platform/canvas/Canvases.h"
-#include "platform/gui/GuiSystem.h"
 
 namespace nextstop {
 
@@ -13,7 +12,7 @@ void Pointer::Describe(Description<Pointer>& d) {
 }
 
 bool IsOverInterface(Vec2 point) {
-    return State<GuiSystem>().Covers(point) || State<Canvases>().HitTest(point);
+    return State<PointerCover>().Covers(point) || State<Canvases>().HitTest(point);
 }
 
 }  // namespace nextstop

@@ -18,6 +18,12 @@ struct Pointer {
     Vec2 In(const Transform& transform) const { return transform.PointToLocal(Vec3(position, 0)); }
 };
 
+/// Whatever is painted over every canvas, and so takes a press first: the GUI says what it covers.
+struct PointerCover {
+    std::function<bool(Vec2)> covers;
+    bool Covers(Vec2 point) const { return covers && covers(point); }
+};
+
 /// For a component that hears of presses. They go to the enabled handlers of the nearest object that has any, from the
 /// touched graphic upwards; entering and leaving go to every object on that way.
 class PointerHandler {

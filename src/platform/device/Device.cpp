@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Clock.h"
 #include "platform/input/InputState.h"
+#include "platform/render/Camera.h"
 #include "platform/render/gl/RenderTarget.h"
 
 namespace nextstop {
@@ -18,6 +19,11 @@ Device::Device() : input_(State<InputState>()) {
     const Options& options = Application::Current().GetOptions();
     const Pixels size(options.width, options.height);
     display_ = options.headless ? std::make_unique<HeadlessDisplay>(size) : OpenWindow("Next Stop", size);
+    State<ScreenShape>().size = [this] { return Vec2(display_->Size()); };
+}
+
+Device::~Device() {
+    State<ScreenShape>().size = nullptr;
 }
 
 void Device::ShowFrame(double seconds) {

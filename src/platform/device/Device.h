@@ -14,6 +14,9 @@ class Device final : public System {
 public:
     /// Opens the window, unless the application is headless. Throws when that cannot be done.
     Device();
+    ~Device() override;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
     Display& GetDisplay() { return *display_; }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/device/DeviceEvent.h"
+#include "platform/input/DeviceEvent.h"
 #include "platform/render/gl/GlContext.h"
 
 namespace nextstop {

@@ -40,6 +40,10 @@ bool HandOver(const std::string& url) {
 
 }  // namespace
 
+const char* Version() {
+    return NEXTSTOP_VERSION;
+}
+
 std::string DeviceId() {
     if (Preferences::GetString(kDeviceIdKey).empty()) Preferences::SetString(kDeviceIdKey, RandomToken(16));
     return Preferences::GetString(kDeviceIdKey);

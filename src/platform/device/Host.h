@@ -9,6 +9,8 @@ namespace nextstop::Host {
 
 inline constexpr const char* kApplicationId = "example.nextstop.bus";
 inline constexpr const char* kProductName = "Next Stop";
+/// The program's own version, "1.0.0": the one that the build's project declares.
+const char* Version();
 /// A desktop has none, so store pages open in their web form.
 inline constexpr bool kHasStoreApp = false;
 

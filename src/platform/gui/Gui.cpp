@@ -17,7 +17,7 @@ ImVec2 ToIm(Vec2 vector) {
 
 }  // namespace
 
-Gui::Gui(Widgets& widgets, DrawList& pictures, Textures& textures, Vec2 screenSize)
+Gui::Gui(Widgets& widgets, ShapeList& pictures, Textures& textures, Vec2 screenSize)
     : widgets_(widgets),
       pictures_(pictures),
       textures_(textures),

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/canvas/paint/DrawList.h"
+#include "platform/canvas/paint/ShapeList.h"
 
 namespace nextstop {
 
@@ -19,7 +19,7 @@ public:
     using Body = std::function<void()>;
     using Textures = std::vector<std::shared_ptr<Texture>>;
 
-    Gui(Widgets& widgets, DrawList& pictures, Textures& textures, Vec2 screenSize);
+    Gui(Widgets& widgets, ShapeList& pictures, Textures& textures, Vec2 screenSize);
 
     Vec2 Size() const { return screenSize_ / scale_; }
     /// From pixels from the lower left.
@@ -71,7 +71,7 @@ private:
     void FixedPanel(Rect rect, int flags, const Body& body);
 
     Widgets& widgets_;
-    DrawList& pictures_;
+    ShapeList& pictures_;
     Textures& textures_;
     Vec2 screenSize_;
     /// Pixels for each unit.

@@ -14,6 +14,14 @@ bool IsUnderAd() {
 
 }  // namespace
 
+GuiSystem::GuiSystem() {
+    State<PointerCover>().covers = [this](Vec2 point) { return widgets_.Covers(point); };
+}
+
+GuiSystem::~GuiSystem() {
+    State<PointerCover>().covers = nullptr;
+}
+
 void GuiSystem::Add(Component& client) {
     std::erase_if(clients_, [&](const Ref<Component>& known) { return !known || known == &client; });
     clients_.emplace_back(client);

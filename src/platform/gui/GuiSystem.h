@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Pointer.h"
 #include "platform/canvas/paint/Painter.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/Widgets.h"
@@ -10,6 +11,11 @@ namespace nextstop {
 /// Asks the GUI's clients for their controls once a frame, drawn or not, and paints them over everything else.
 class GuiSystem final : public System {
 public:
+    GuiSystem();
+    ~GuiSystem() override;
+    GuiSystem(const GuiSystem&) = delete;
+    GuiSystem& operator=(const GuiSystem&) = delete;
+
     void Add(Component& client);
 
     const std::vector<GuiItem>& Items() const { return widgets_.Items(); }
@@ -23,7 +29,7 @@ private:
     std::vector<Ref<Component>> clients_;
     Widgets widgets_;
     bool typing_ = false;
-    DrawList controls_, pictures_;
+    ShapeList controls_, pictures_;
     /// What the two lists point to, kept until they have been painted.
     Gui::Textures textures_;
     Painter painter_;

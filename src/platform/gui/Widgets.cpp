@@ -94,7 +94,7 @@ void Widgets::Note(std::string_view text) {
     items_.push_back({std::string(text.substr(0, text.find("##"))), ToScreen(center)});
 }
 
-void Widgets::Finish(DrawList& list) {
+void Widgets::Finish(ShapeList& list) {
     panels_.clear();
     wantsTyping_ = awake_ && ImGui::GetIO().WantTextInput;
     if (!std::exchange(awake_, false)) return items_.clear();
@@ -114,7 +114,7 @@ void Widgets::Finish(DrawList& list) {
             const auto corner = [&](unsigned index) {
                 const ImDrawVert& vertex = shapes->VtxBuffer[shapes->IdxBuffer[int(command.IdxOffset + index)]];
                 const Rgba8 color(vertex.col, vertex.col >> 8, vertex.col >> 16, vertex.col >> 24);
-                return DrawList::Vertex{ToScreen(FromIm(vertex.pos)), FromIm(vertex.uv), color};
+                return ShapeList::Vertex{ToScreen(FromIm(vertex.pos)), FromIm(vertex.uv), color};
             };
             for (unsigned i = 0; i < command.ElemCount; i += 3) {
                 list.AddFan({static_cast<const Texture*>(command.TextureId), clip},

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/canvas/paint/DrawList.h"
+#include "platform/canvas/paint/ShapeList.h"
 
 struct ImGuiContext;
 
@@ -27,7 +27,7 @@ public:
     /// Records the control just made.
     void Note(std::string_view text);
     /// Ends the frame, and adds what it shows to the list.
-    void Finish(DrawList& list);
+    void Finish(ShapeList& list);
 
     const std::vector<GuiItem>& Items() const { return items_; }
     /// Whether a box, a window or a button lies at that pixel.

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/device/DeviceEvent.h"
+#include "platform/input/DeviceEvent.h"
 
 namespace nextstop {
 

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "platform/reflect/Description.h"
+#include <boost/describe/enum.hpp>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/math/Math.h"
 
 namespace nextstop {
 
@@ -29,24 +33,13 @@ public:
     const std::vector<CurveKey>& Keys() const { return keys_; }
     /// With the given slopes. A key at a time that already has one is ignored.
     void AddKey(CurveKey key);
-    /// With slopes, its neighbours' too, that run smoothly through the keys.
-    void AddSmoothKey(float time, float value);
 
     float Evaluate(float time) const;
 
 private:
     float Wrap(float time) const;
-    void Smooth(size_t index);
 
     std::vector<CurveKey> keys_;
-};
-
-/// A list of keys, each [time, value] with flat slopes or [time, value, in, out]; or {"keys", "preWrap", "postWrap"}.
-template <>
-struct Codec<Curve> {
-    static constexpr auto kKind = Shape::Kind::Other;
-    static Value Write(const Curve& curve);
-    static void Read(const Value& value, Curve& curve, const Resolver&);
 };
 
 }  // namespace nextstop

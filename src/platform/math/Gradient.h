@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/reflect/Description.h"
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Math.h"
 
 namespace nextstop {
 
@@ -15,14 +18,6 @@ struct Gradient {
     std::vector<Stop> stops;
 
     Color Evaluate(float position) const;
-};
-
-/// A list of [position, colour].
-template <>
-struct Codec<Gradient> {
-    static constexpr auto kKind = Shape::Kind::Other;
-    static Value Write(const Gradient& gradient);
-    static void Read(const Value& value, Gradient& gradient, const Resolver&);
 };
 
 }  // namespace nextstop

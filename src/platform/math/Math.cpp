@@ -40,10 +40,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return target + (offset + drift) * decay;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
-}
-
 Vec3 Normalized(Vec3 vector) {
     const float length = glm::length(vector);
     return length > 1e-5f ? vector / length : Vec3(0);

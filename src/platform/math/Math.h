@@ -51,7 +51,6 @@ float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 /// A critically damped approach that takes about `smoothTime`; `velocity` carries its state between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);

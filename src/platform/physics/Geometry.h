@@ -16,7 +16,6 @@ struct Pose {
 
     Vec3 operator*(Vec3 point) const { return position + rotation * point; }
     Pose operator*(const Pose& local) const { return {*this * local.position, rotation * local.rotation}; }
-    Pose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
     bool operator==(const Pose&) const = default;
 };
 

@@ -1,13 +1,15 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/bullet/Simulation.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/scene/Layers.h"
 
 namespace nextstop {
 
 PhysicsWorld::PhysicsWorld() : simulation_(std::make_unique<bullet::Simulation>()) {
+    State<GroundFinder>().find = Physics::GroundUnder;
     const Value* apart = Resources::Get<DataFile>("project")->root.Find("layersApart");
     if (!apart) return;
     for (const Value& pair : apart->AsList()) {

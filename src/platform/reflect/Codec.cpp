@@ -3,6 +3,23 @@
 #include <fmt/format.h>
 
 namespace nextstop {
+namespace {
+
+std::map<std::string, const Shape*, std::less<>>& EnumShapes() {
+    static std::map<std::string, const Shape*, std::less<>> shapes;
+    return shapes;
+}
+
+}  // namespace
+
+const Shape* FindEnumShape(std::string_view typeName) {
+    const auto found = EnumShapes().find(typeName);
+    return found == EnumShapes().end() ? nullptr : found->second;
+}
+
+void detail::AddEnumShape(std::string name, const Shape& shape) {
+    EnumShapes().emplace(std::move(name), &shape);
+}
 
 Value detail::WriteEnum(int value, std::span<const Enumerator> enumerators) {
     const auto found = std::ranges::find(enumerators, value, &Enumerator::value);

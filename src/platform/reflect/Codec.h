@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "platform/math/Color.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Gradient.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/resources/Resources.h"
@@ -55,9 +57,26 @@ struct Enumerator {
     int value;
 };
 
+/// An enum that the program reads or writes by name, by its name as data spells it ("MiniMapPoint.MiniPointType");
+/// null for any other name.
+const Shape* FindEnumShape(std::string_view typeName);
+
+namespace detail {
+
+void AddEnumShape(std::string name, const Shape& shape);
+
+/// Signs each enum up for FindEnumShape as the program starts.
+template <class E>
+struct EnumSignUp {
+    static inline const bool kDone = (AddEnumShape(TypeName(typeid(E)), ShapeOf<E>()), true);
+};
+
+}  // namespace detail
+
 /// The members of an enum that has a BOOST_DESCRIBE_ENUM, in their order.
 template <class E>
 std::span<const Enumerator> Enumerators() {
+    static_cast<void>(detail::EnumSignUp<E>::kDone);
     static constexpr auto kAll = []<template <class...> class List, class... Members>(List<Members...>) {
         return std::array{Enumerator{Members::name, static_cast<int>(Members::value)}...};
     }(boost::describe::describe_enumerators<E>());
@@ -226,6 +245,22 @@ struct Codec<T> {
         detail::ReadRecord(TypeOf<T>(), value, &item, resolver);
     }
     static void Refine(Shape& shape) { shape.record = &TypeOf<T>; }
+};
+
+/// A list of keys, each [time, value] with flat slopes or [time, value, in, out]; or {"keys", "preWrap", "postWrap"}.
+template <>
+struct Codec<Curve> {
+    static constexpr auto kKind = Shape::Kind::Other;
+    static Value Write(const Curve& curve);
+    static void Read(const Value& value, Curve& curve, const Resolver&);
+};
+
+/// A list of [position, colour].
+template <>
+struct Codec<Gradient> {
+    static constexpr auto kKind = Shape::Kind::Other;
+    static Value Write(const Gradient& gradient);
+    static void Read(const Value& value, Gradient& gradient, const Resolver&);
 };
 
 }  // namespace nextstop

@@ -1,6 +1,5 @@
 #include "platform/reflect/TypeInfo.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "platform/reflect/Text.h"
@@ -54,14 +53,6 @@ Value TypeInfo::Call(void* self, std::string_view methodName, std::span<const Va
         throw DataError(fmt::format("{} has no operation \"{}\" of {} arguments", name, methodName, arguments.size()));
     }
     return method->call(self, arguments, resolver);
-}
-
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    std::string name = readable ? readable.get() : type.name();
-    for (const char* outer : {"nextstop::", "(anonymous namespace)::"}) name = ReplaceAll(name, outer, "");
-    return ReplaceAll(name, "::", ".");
 }
 
 void ThrowMissing(const std::type_info& type) {

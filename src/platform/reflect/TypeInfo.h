@@ -76,9 +76,6 @@ struct TypeInfo {
                const Resolver& resolver = {}) const;
 };
 
-/// The name by which data refers to a C++ type.
-std::string TypeName(const std::type_info& type);
-
 // An entity's described members, by name.
 Value GetField(const Entity& entity, std::string_view name);
 void SetField(Entity& entity, std::string_view name, const Value& value, const Resolver& resolver = {});

@@ -6,27 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "platform/app/Errors.h"
 #include "platform/reflect/Ref.h"
 
 namespace nextstop {
 
 class Resource;
-
-/// Data that is not what its reader expects.
-class DataError : public std::runtime_error {
-public:
-    using runtime_error::runtime_error;
-};
-
-/// Runs `read`, and puts `place` in front of any error it throws, so that nested readers spell out where a fault lies.
-template <class Read>
-decltype(auto) ReadingAt(std::string_view place, Read&& read) {
-    try {
-        return read();
-    } catch (const std::runtime_error& error) {
-        throw DataError(std::string(place) + ": " + error.what());
-    }
-}
 
 /// Anything that a field can hold or an operation can take: JSON's kinds, plus entities and resources.
 class Value {

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/device/Screen.h"
+#include "platform/app/Application.h"
 #include "platform/render/Stage.h"
 
 namespace nextstop {
@@ -32,7 +32,9 @@ Camera* Camera::Main() {
 }
 
 Rect Camera::PixelRect() const {
-    const Vec2 screen = Screen::Size();
+    const ScreenShape& shape = State<ScreenShape>();
+    const Options& options = Application::Current().GetOptions();
+    const Vec2 screen = shape.size ? shape.size() : Vec2(options.width, options.height);
     const Vec2 corner{viewport.x, viewport.y}, size{viewport.z, viewport.w};
     return Rect::At(glm::round(corner * screen), glm::max(glm::round(size * screen), 1.0f));
 }

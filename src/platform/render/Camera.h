@@ -6,6 +6,11 @@
 
 namespace nextstop {
 
+/// The size in pixels of the screen that cameras share out. The device answers it, so that drawing needs no window.
+struct ScreenShape {
+    std::function<Vec2()> size;
+};
+
 enum class Background { Sky, Color, Keep };
 BOOST_DESCRIBE_ENUM(Background, Sky, Color, Keep)
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <typeindex>
 
+#include "platform/app/Errors.h"
 #include "platform/app/State.h"
-#include "platform/reflect/TypeInfo.h"
 
 namespace nextstop::detail {
 namespace {

@@ -51,7 +51,8 @@ public:
     bool IsRoutineRunning(RoutineId id) const;
 
     /// Calls a described operation after `delay` seconds of game time, and then every `interval` seconds when that is
-    /// positive. Only destroying the component or cancelling stops it.
+    /// positive. Only destroying the component or cancelling stops it. While game time stands still none runs, even
+    /// with no delay.
     void CallLater(std::string_view method, float delay, float interval = 0);
     /// With no name, these two mean any operation.
     void CancelCalls(std::string_view method = {});

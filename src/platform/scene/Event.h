@@ -46,8 +46,6 @@ public:
     void Unlisten(const Entity& owner) {
         std::erase_if(listeners_, [&](const Listener& listener) { return listener.owner == &owner; });
     }
-    /// Bindings stay.
-    void RemoveAllListeners() { listeners_.clear(); }
 
     void Raise(Args... args) {
         std::erase_if(listeners_, [](const Listener& listener) { return !listener.owner; });

@@ -1,6 +1,6 @@
 #include "platform/scene/Layers.h"
 
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 
 namespace nextstop {
 

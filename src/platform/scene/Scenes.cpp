@@ -1,9 +1,9 @@
 #include "platform/scene/Scenes.h"
 
 #include "platform/app/Application.h"
+#include "platform/reflect/DataFile.h"
 #include "platform/reflect/Json.h"
 #include "platform/resources/Content.h"
-#include "platform/resources/DataFile.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/scene/World.h"
 

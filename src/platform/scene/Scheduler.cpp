@@ -80,6 +80,8 @@ bool Scheduler::IsCallPending(const Component& owner, std::string_view method) c
 }
 
 void Scheduler::RunDueCalls() {
+    // They wait on game time, so none runs in a frame that game time stood still through, not even one due at once.
+    if (Clock::Delta() <= 0) return;
     std::ranges::stable_sort(calls_, {}, &DelayedCall::due);
     for (size_t i = 0, count = calls_.size(); i < count && calls_[i].due <= Clock::Now(); ++i) {
         const DelayedCall call = calls_[i];

@@ -1,5 +1,8 @@
 #include "platform/scene/World.h"
 
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Scheduler.h"
+
 namespace nextstop {
 namespace {
 
@@ -113,6 +116,40 @@ void World::Enlist(Component& component) {
         component.listedTicks_ |= TickBit(tick);
         ticking_[static_cast<size_t>(tick)].emplace_back(component);
     }
+}
+
+void World::Run(Phase phase) {
+    Scheduler& scheduler = State<Scheduler>();
+    switch (phase) {
+        case Phase::FirstFrames: RunFirstFrames(); break;
+        case Phase::PhysicsStep: Run(Tick::PhysicsStep); break;
+        case Phase::AfterPhysicsStep: scheduler.ResumeAfterPhysicsStep(); break;
+        case Phase::Frame:
+            Run(Tick::Frame);
+            scheduler.RunDue();
+            break;
+        case Phase::AfterFrame: Run(Tick::AfterFrame); break;
+        case Phase::EndOfFrame:
+            scheduler.ResumeAtEndOfFrame();
+            DestroyDue();
+            Scenes::AdvanceLoads();
+            ReleaseDestroyed();
+            break;
+        default: break;
+    }
+}
+
+void World::OnPause(bool paused) {
+    Tell([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void World::OnFocus(bool focused) {
+    Tell([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void World::OnQuit() {
+    Tell([](Component& component) { component.OnApplicationQuit(); });
+    DestroyAll();
 }
 
 void World::RunFirstFrames() {

@@ -12,8 +12,8 @@ constexpr unsigned TickBit(Tick tick) {
 }
 
 /// Owns every object and component and takes them through their life cycle. Game code goes through Object, Component,
-/// Instantiate and Find; this is the machinery under them.
-class World {
+/// Instantiate and Find; this is the machinery under them. As a system it runs the scene's part of each frame.
+class World : public System {
 public:
     /// The roots of the loaded scenes and of the kept objects, in order.
     const std::vector<Object*>& Roots() const { return roots_; }
@@ -41,6 +41,10 @@ public:
     void DestroyAll();
 
     // For the frame loop.
+    void Run(Phase phase) override;
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override;
     void RunFirstFrames();
     void Run(Tick tick);
     /// Calls every created component of an active object.

@@ -1,7 +1,7 @@
 #include "platform/store/GameDataStore.h"
 
 #include "platform/app/Log.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 
 namespace nextstop {
 

@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <array>
 #include <bit>
 #include <utility>
 
 namespace nextstop {
 namespace {
+
+/// The version of a save whose every row has been written with its check.
+constexpr int kCheckedVersion = 1;
 
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
@@ -132,6 +137,17 @@ PreferenceRows PreferenceTable::Read() {
         }
         read.values.emplace(std::move(key), std::move(*value));
     }
+    // Only a save that no game with checks has written may hold rows without them; in any other, a row whose check
+    // is gone has lost it to damage.
+    Statement version(database_.get(), "PRAGMA user_version");
+    const bool checked = read.unchecked.size() < read.values.size() || !read.failing.empty() ||
+                         (version.Step() && version.Integer(0).value_or(0) >= kCheckedVersion);
+    if (checked) {
+        for (std::string& key : std::exchange(read.unchecked, {})) {
+            read.values.erase(key);
+            read.failing.push_back(std::move(key));
+        }
+    }
     return read;
 }
 
@@ -152,6 +168,7 @@ void PreferenceTable::Write(const PreferenceValues& values, const std::set<std::
         }
         row.Step();
     }
+    Statement(database_.get(), fmt::format("PRAGMA user_version = {}", kCheckedVersion).c_str()).Step();
     Statement(database_.get(), "COMMIT").Step();
 }
 

@@ -79,10 +79,6 @@ Tween Move(Object& object, Vec3 position, float seconds) {
     return Property(object, &Transform::Position, &Transform::SetPosition, position, seconds);
 }
 
-Tween LocalMove(Object& object, Vec3 position, float seconds) {
-    return Property(object, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds);
-}
-
 Tween MoveAlong(Object& object, int axis, float position, float seconds) {
     return PropertyAxis(object, &Transform::Position, &Transform::SetPosition, axis, position, seconds);
 }

@@ -38,7 +38,6 @@ Tween Field(Entity& target, T& field, std::type_identity_t<T> end, float seconds
 
 // The target of all these is the object.
 Tween Move(Object& object, Vec3 position, float seconds);
-Tween LocalMove(Object& object, Vec3 position, float seconds);
 /// Along one axis (0 is X), leaving the others free.
 Tween MoveAlong(Object& object, int axis, float position, float seconds);
 Tween LocalMoveAlong(Object& object, int axis, float position, float seconds);

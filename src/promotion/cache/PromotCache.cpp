@@ -154,7 +154,7 @@ std::string PartialFilePath() {
 
 std::string MoveFileToCachesDir(const std::string& name, const std::string& from) {
     std::error_code error;
-    const std::string path = GetCacheFullPath(name);
+    std::string path = GetCacheFullPath(name);
     if (!IsPlainFileName(name)) {
         error = std::make_error_code(std::errc::invalid_argument);
     } else {

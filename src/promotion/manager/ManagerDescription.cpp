@@ -71,44 +71,48 @@ void OstranaManagers::DescribeState(Description<Self>& d) {
         .ReadOnly("hasLoadPromotGameList", &Self::hasLoadPromotGameList)
         .ReadOnly("cacheGetPromotGameInfosCallbacks", &Self::cacheGetPromotGameInfosCallbacks)
         .ReadOnly("cacheGetUnPromotGameInfosCallbacks", &Self::cacheGetUnPromotGameInfosCallbacks);
-    d.State("promotBannerResourceReadyGames", &Self::promotBannerResourceReadyGames)
+    d.State(
+         "promotBannerResourceReadyGames", [](Self & self) -> auto& { return self.ready_.banner; })
         .State(
-            "promotInterstitialGames", [](Self & self) -> auto& { return self.interstitial_.candidates; })
+            "promotInterstitialGames", [](Self & self) -> auto& { return self.ready_.interstitial.candidates; })
         .State(
-            "promotInterstitialResourceReadyGames", [](Self & self) -> auto& { return self.interstitial_.ready; })
+            "promotInterstitialResourceReadyGames", [](Self & self) -> auto& { return self.ready_.interstitial.ready; })
         .State(
-            "promotFullScreenInterstitialGames", [](Self & self) -> auto& { return self.fullScreen_.candidates; })
+            "promotFullScreenInterstitialGames", [](Self & self) -> auto& { return self.ready_.fullScreen.candidates; })
         .State(
             "promotFullScreenInterstitialResourceReadyGames",
-            [](Self & self) -> auto& { return self.fullScreen_.ready; })
+            [](Self & self) -> auto& { return self.ready_.fullScreen.ready; })
         .State(
-            "promotVideoGames", [](Self & self) -> auto& { return self.video_.candidates; })
+            "promotVideoGames", [](Self & self) -> auto& { return self.ready_.video.candidates; })
         .State(
-            "promotVideoResourceReadyGames", [](Self & self) -> auto& { return self.video_.ready; })
-        .State("requireAutoFreshResourceTypes", &Self::requireAutoFreshResourceTypes)
-        .State("autoFreshResourceTypeTimeLeft", &Self::autoFreshResourceTypeTimeLeft)
-        .ReadOnly("unSpeicalItemResourceReadyInfoList", &Self::unSpeicalItemResourceReadyInfoList);
+            "promotVideoResourceReadyGames", [](Self & self) -> auto& { return self.ready_.video.ready; })
+        .State(
+            "requireAutoFreshResourceTypes", [](Self & self) -> auto& { return self.ready_.arrived; })
+        .State(
+            "autoFreshResourceTypeTimeLeft", [](Self & self) -> auto& { return self.ready_.timeLeft; })
+        .ReadOnly("unSpeicalItemResourceReadyInfoList", [](Self& self) { return self.ready_.groups; });
     d.ReadOnly("items", &Self::items)
-        .ReadOnly("inRequestingInfoLoaderList", &Self::inRequestingInfoLoaderList)
-        .ReadOnly("waitingInfoLoaderList", &Self::waitingInfoLoaderList)
-        .ReadOnly("expiresUrlInfoLoaderList", &Self::expiresUrlInfoLoaderList);
+        .ReadOnly("inRequestingInfoLoaderList", [](Self& self) { return self.downloads_.running(); })
+        .ReadOnly("waitingInfoLoaderList", [](Self& self) { return self.downloads_.waiting(); })
+        .ReadOnly("expiresUrlInfoLoaderList", [](Self& self) { return self.downloads_.expired(); });
     d.State(
-         "currentClickEventIds", [](Self & self) -> auto& { return self.clicks_.waiting; })
+         "currentClickEventIds", [](Self & self) -> auto& { return self.events_.clicks.waiting; })
         .State(
-            "inSendingClickEventIds", [](Self & self) -> auto& { return self.clicks_.sending; })
+            "inSendingClickEventIds", [](Self & self) -> auto& { return self.events_.clicks.sending; })
         .State(
-            "preSendClickEventTime", [](Self & self) -> auto& { return self.clicks_.lastSend; })
+            "preSendClickEventTime", [](Self & self) -> auto& { return self.events_.clicks.lastSend; })
         .State(
-            "currentDisplayedEventIds", [](Self & self) -> auto& { return self.impressions_.waiting; })
+            "currentDisplayedEventIds", [](Self & self) -> auto& { return self.events_.impressions.waiting; })
         .State(
-            "inSendingDisplayedEventIds", [](Self & self) -> auto& { return self.impressions_.sending; })
+            "inSendingDisplayedEventIds", [](Self & self) -> auto& { return self.events_.impressions.sending; })
         .State(
-            "preSendDisplayEventTime", [](Self & self) -> auto& { return self.impressions_.lastSend; });
+            "preSendDisplayEventTime", [](Self & self) -> auto& { return self.events_.impressions.lastSend; });
     d.State("currentPromotBannerItem", &Self::currentPromotBannerItem)
         .State("currentPromotInterstital", &Self::currentPromotInterstital)
         .State("currentPromotFullScreenInterstital", &Self::currentPromotFullScreenInterstital)
         .State("currentPromotMoregames", &Self::currentPromotMoregames)
-        .State("lockBannerItems", &Self::lockBannerItems)
+        .State(
+            "lockBannerItems", [](Self & self) -> auto& { return self.bannerLocks_.items(); })
         .State("isBannerWantShowNow", &Self::isBannerWantShowNow)
         .State("preBannerShowOptions", &Self::preBannerShowOptions)
         .ReadOnly("bannerLoaded", &Self::bannerLoaded)

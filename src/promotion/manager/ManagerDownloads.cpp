@@ -8,16 +8,6 @@
 namespace nextstop::Ostrana {
 namespace {
 
-template <class T>
-bool Holds(const std::vector<T>& list, const T& item) {
-    return std::ranges::find(list, item) != list.end();
-}
-
-template <class T>
-void AddWithCheck(std::vector<T>& list, const T& item) {
-    if (!Holds(list, item)) list.push_back(item);
-}
-
 bool HasFailed(const Loader& loader) {
     return loader->state == LoaderState::Failed;
 }
@@ -60,7 +50,7 @@ Loader OstranaManagers::GetResourceLoader(bool force, const PromotResponseBodyRe
     }
     if (isNew || loader->resourceInfo.md5 != resource->md5) {
         StopRoutine(loader->download);
-        std::erase(inRequestingInfoLoaderList, loader);
+        downloads_.Forget(loader);
         loader->ResetInfo(*resource);
     }
     if (HasFailed(loader)) {
@@ -79,20 +69,15 @@ Loader OstranaManagers::FindLoader(const PromotResponseBodyResourceInfo& resourc
     return known != loaders.end() ? *known : nullptr;
 }
 
-bool OstranaManagers::HasFreeSlot() const {
-    return maxResourceLoading <= 0 || std::ssize(inRequestingInfoLoaderList) < maxResourceLoading;
-}
-
 void OstranaManagers::StartLoadResourceDatas(Loader loader, float delay) {
     if (loader->state == LoaderState::Success) return;
-    if (loader->InRequesting() && Holds(inRequestingInfoLoaderList, loader)) return;
+    if (loader->InRequesting() && downloads_.IsRunning(loader)) return;
     loader->delayOwed = std::max(loader->delayOwed, delay);
-    if (!HasFreeSlot()) {
+    if (!downloads_.HasFreeSlot(maxResourceLoading)) {
         loader->state = LoaderState::DelayInRequesting;
-        return AddWithCheck(waitingInfoLoaderList, loader);
+        return downloads_.Wait(loader);
     }
-    std::erase(waitingInfoLoaderList, loader);
-    AddWithCheck(inRequestingInfoLoaderList, loader);
+    downloads_.Run(loader);
     loader->download = StartWork(LoadResourceDatas(loader, std::exchange(loader->delayOwed, 0)));
 }
 
@@ -101,18 +86,11 @@ void OstranaManagers::StartReLoadFailResourceDatas(const Loader& loader) {
 }
 
 void OstranaManagers::StartLoadNextResourceDatas(bool reloadFail) {
-    LoaderList& waiting = waitingInfoLoaderList;
-    const auto next = reloadFail ? waiting.begin() : std::ranges::find_if_not(waiting, HasFailed);
-    if (next == waiting.end() || !HasFreeSlot()) return;
-    std::ranges::rotate(waiting, next);
-    StartLoadResourceDatas(waiting.front());
+    if (const Loader next = downloads_.Next(reloadFail, maxResourceLoading)) StartLoadResourceDatas(next);
 }
 
 void OstranaManagers::EndLoadResourceDatas(const Loader& loader) {
-    if (HasFailed(loader) && !Holds(waitingInfoLoaderList, loader)) {
-        waitingInfoLoaderList.insert(waitingInfoLoaderList.begin(), loader);
-    }
-    std::erase(inRequestingInfoLoaderList, loader);
+    downloads_.End(loader);
 }
 
 Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
@@ -130,7 +108,7 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     loader->SetFile(file);
 
     if (!HasFailed(loader)) {
-        AddWithCheck(requireAutoFreshResourceTypes, loader->resourceInfo.resource_type);
+        ready_.Arrive(loader->resourceInfo.resource_type);
         PromotCache::ClaimCachesDirBytes(loader->resourceInfo.GetCacheFileName());
     }
     EndLoadResourceDatas(loader);
@@ -143,16 +121,14 @@ bool OstranaManagers::CheckExpireResourceUrl(const HttpTransfer& reply) const {
 }
 
 bool OstranaManagers::AddExpireResourceUrl(const Loader& loader) {
-    AddWithCheck(expiresUrlInfoLoaderList, loader);
-    if (std::ssize(expiresUrlInfoLoaderList) < maxExpiresResourceUrlCount || Clock::Real() < nextExpiryInit_)
-        return false;
+    if (downloads_.AddExpired(loader) < maxExpiresResourceUrlCount || Clock::Real() < nextExpiryInit_) return false;
     nextExpiryInit_ = Clock::Real() + failReconnectDelay;
     Init(false);
     return true;
 }
 
 void OstranaManagers::ClearDownloads(bool forceClearAll) {
-    inRequestingInfoLoaderList = waitingInfoLoaderList = expiresUrlInfoLoaderList = {};
+    downloads_.Clear();
     if (forceClearAll) items.clear();
     for (PromotResourceInfoLoaderArray& group : items) {
         std::erase_if(group.loaders, [](const Loader& loader) { return loader->state != LoaderState::Success; });

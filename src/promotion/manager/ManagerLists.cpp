@@ -24,11 +24,6 @@ bool Append(GameList& list, const GameList& more) {
     return true;
 }
 
-GameList WithResources(GameList games, const ResourceTypes& types) {
-    std::erase_if(games, [&](const Game& game) { return !game->HasResources(types); });
-    return games;
-}
-
 /// A success handler that logs its own exceptions after `prefix`.
 template <class Reply>
 ServerConnector::Success<Reply> Handler(Self* self, void (Self::*handle)(const Reply&), const char* prefix) {
@@ -85,10 +80,8 @@ void OstranaManagers::RequestPromotListSuccess(const PromotResponseBodyOnPromotG
     GameList candidates = promotGames;
     std::erase_if(candidates, [](const Game& game) { return !game->interstitial; });
     if (candidates.empty()) candidates = promotGames;
-    interstitial_ = {WithResources(candidates, promotInterstitialResourceTypes)};
-    fullScreen_ = {WithResources(candidates, promotFullScreenInterstitialResourceTypes)};
-    video_ = {WithResources(candidates, promotVideoResourceTypes)};
-    promotBannerResourceReadyGames.clear();
+    ready_.Reset(candidates, promotInterstitialResourceTypes, promotFullScreenInterstitialResourceTypes,
+                 promotVideoResourceTypes);
     RefreshReadyLists(true);
     RequestUnPromotListFromServer();
 }

@@ -4,57 +4,38 @@
 #include "promotion/views/PromotDetailFillItem.h"
 
 namespace nextstop::Ostrana {
-namespace {
-
-void AddPromotEvents(PromotEvents& queue, const PromotDetailFillItem& item) {
-    if (item.gameInfo && !item.resource_ids.empty())
-        return queue.push_back({item.gameInfo->game_id, item.resource_ids});
-    const std::string name = item.gameInfo ? item.gameInfo->name : "";
-    PromotDebug::LogError("{0} -> Null Promot Event Resource Ids of {0}, ", name);
-}
-
-/// Takes one send's entries out of those of all the sends that are out.
-void Settle(PromotEvents& sending, const PromotEvents& sent) {
-    const auto found = std::ranges::search(sending, sent);
-    sending.erase(found.begin(), found.end());
-}
-
-}  // namespace
 
 void OstranaManagers::AddClickEvent(const PromotDetailFillItem& item) {
-    AddPromotEvents(clicks_.waiting, item);
+    PromotEventReporter::Add(events_.clicks, item);
     SendClickEventToServer();
 }
 
 void OstranaManagers::AddDisplayedEvent(const PromotDetailFillItem& item, bool checkSendCondition) {
-    AddPromotEvents(impressions_.waiting, item);
+    PromotEventReporter::Add(events_.impressions, item);
     if (checkSendCondition) SendDisplayedEventToServer();
 }
 
 void OstranaManagers::SendClickEventToServer() {
-    SendPromotEventsToServer(clicks_);
+    SendPromotEventsToServer(events_.clicks);
 }
 
 void OstranaManagers::SendDisplayedEventToServer() {
-    SendPromotEventsToServer(impressions_);
+    SendPromotEventsToServer(events_.impressions);
 }
 
-void OstranaManagers::SendPromotEventsToServer(EventQueue& queue) {
-    const float now = static_cast<float>(Clock::Real());
-    if (queue.waiting.empty() || queue.lastSend > now - minSendEventOffsetTime) return;
-    queue.lastSend = now;
-    const PromotEvents sent = std::exchange(queue.waiting, {});
-    queue.sending.insert(queue.sending.end(), sent.begin(), sent.end());
-
-    const bool clicks = &queue == &clicks_;
+void OstranaManagers::SendPromotEventsToServer(PromotEventReporter::Queue& queue) {
+    std::optional<PromotEvents> due =
+        PromotEventReporter::TakeDue(queue, static_cast<float>(Clock::Real()), minSendEventOffsetTime);
+    if (!due) return;
+    const PromotEvents sent = std::move(*due);
+    const bool clicks = &queue == &events_.clicks;
     const char* name = clicks ? "SendClickEvent" : "SendDisplayedEvent";
     const auto success = [&queue, sent, name](const PromotResponseBodyMessage& reply) {
-        Settle(queue.sending, sent);
+        PromotEventReporter::Sent(queue, sent);
         PromotDebug::Log("{}Success:{}", name, reply.ToString());
     };
     const auto fail = [&queue, sent, name](const std::string& reason) {
-        Settle(queue.sending, sent);
-        queue.waiting.insert(queue.waiting.end(), sent.begin(), sent.end());
+        PromotEventReporter::Failed(queue, sent);
         PromotDebug::LogError("{}Fail:{}", name, reason);
     };
     // Not StartWork: a send outlives a partial initialisation, or its entries would be lost or reported twice.

@@ -43,21 +43,19 @@ std::string OstranaManagers::GetOptionsInfo(PromotBannerShowOptions options) {
 
 void OstranaManagers::LockBanner(Object& item) {
     OstranaManagers* manager = Instance();
-    if (!manager || std::ranges::count(manager->lockBannerItems, &item, &Ref<Object>::Get) > 0) return;
+    if (!manager || !manager->bannerLocks_.Lock(item)) return;
     PromotItem::Hide(manager->currentPromotBannerItem);
-    manager->lockBannerItems.emplace_back(item);
 }
 
 void OstranaManagers::UnLockBanner(Object& item) {
     // Not Instance(): with no manager there is no lock, and none should be made while a scene is torn down.
     OstranaManagers* manager = _instance();
-    if (!manager || std::erase(manager->lockBannerItems, &item) == 0) return;
+    if (!manager || !manager->bannerLocks_.Unlock(item)) return;
     if (isBannerWantShowNow() && !manager->CheckIsLockBanner()) manager->ShowBannerAd();
 }
 
 bool OstranaManagers::CheckIsLockBanner() {
-    std::erase(lockBannerItems, nullptr);
-    return !lockBannerItems.empty();
+    return bannerLocks_.Locked();
 }
 
 void OstranaManagers::ShowBannerAd(PromotBannerShowOptions options) {
@@ -124,7 +122,7 @@ void OstranaManagers::ClearViews() {
     PromotItem::Destroy(currentPromotInterstital);
     PromotItem::Destroy(currentPromotFullScreenInterstital);
     PromotItem::Destroy(currentPromotMoregames);
-    lockBannerItems.clear();
+    bannerLocks_.Clear();
     State<BannerWish>() = {};
 }
 

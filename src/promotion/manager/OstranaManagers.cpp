@@ -61,11 +61,11 @@ void OstranaManagers::Init(bool forceClearAll) {
         ClampCacheResourceCount();
         if (Application::Current().IsInEditor()) simulateInstallInEditor = false;
         promotFlag = {};
-        clicks_ = impressions_ = {};
+        events_.Clear();
     }
-    clicks_.lastSend = impressions_.lastSend = 0;
-    autoFreshResourceTypeTimeLeft = autoFreshResourceTypeTimeInterval;
-    requireAutoFreshResourceTypes.clear();
+    events_.AllowSending();
+    ready_.timeLeft = autoFreshResourceTypeTimeInterval;
+    ready_.arrived.clear();
     ClearViews();
     ClearLists();
     ClearDownloads(forceClearAll);
@@ -80,9 +80,8 @@ RoutineId OstranaManagers::StartWork(Routine routine) {
 
 void OstranaManagers::ClearLists() {
     hasRetryRequestPromotFlag = hasRetryRequestPromotList = pageIsOut_ = false;
-    promotGames = promotBannerResourceReadyGames = promotGames_Installed = promotGames_Addition = unPromotGames = {};
-    interstitial_ = fullScreen_ = video_ = {};
-    for (const TypeGroup& group : unSpeicalItemResourceReadyInfoList) group->resourceReadyGames.clear();
+    promotGames = promotGames_Installed = promotGames_Addition = unPromotGames = {};
+    ready_.Clear();
     unPromotGamesCurrentPage = 1;
     unPromotGamesPageElementCount = -1;
     // A list that outlives this must not be left waiting for an answer that will never come.
@@ -136,14 +135,10 @@ void OstranaManagers::CheckAndRemoveInstallGames() {
     const GameList installed = TakeInstalled(promotGames);
     simulateInstallInEditor = false;
 
-    std::vector<GameList*> lists{&promotGames, &promotBannerResourceReadyGames};
-    for (Kind* kind : {&interstitial_, &fullScreen_, &video_})
-        lists.insert(lists.end(), {&kind->candidates, &kind->ready});
-    for (const TypeGroup& group : unSpeicalItemResourceReadyInfoList) lists.push_back(&group->resourceReadyGames);
     for (const Game& gone : installed) {
-        for (GameList* list : lists)
-            std::erase_if(*list, [&](const Game& game) { return game->game_id == gone->game_id; });
+        std::erase_if(promotGames, [&](const Game& game) { return game->game_id == gone->game_id; });
     }
+    ready_.Remove(installed);
 
     PromotDebug::PrintMessage("CheckAndRemoveInstallGames : Remove Count :{}", installed.size());
     if (promotGames.empty()) {

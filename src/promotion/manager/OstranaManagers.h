@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/util/BannerLocks.h"
 #include "platform/scene/Component.h"
 #include "promotion/manager/ManagerRecords.h"
+#include "promotion/manager/PromotDownloadPool.h"
+#include "promotion/manager/PromotEventReporter.h"
+#include "promotion/manager/PromotReadyLists.h"
 #include "promotion/protocol/Replies.h"
 #include "promotion/protocol/Requests.h"
 
@@ -18,7 +22,8 @@ class PromotInterstital;
 class PromotMoregames;
 
 /// The promotion manager: learns from the server which of the publisher's games to show, fetches their media, serves
-/// the views and reports what was seen. Each of its jobs has a file of its own, named in the headings below.
+/// the views and reports what was seen. Each of its jobs has a file of its own, named in the headings below; the state
+/// of four of them is held by parts: the ready lists, the download pool, the event reporter and the banner locks.
 class OstranaManagers : public Component {
 public:
     static void Describe(Description<OstranaManagers>& d);
@@ -127,18 +132,6 @@ public:
     bool OpenPromotMoreGames(bool isPublisher);
 
 private:
-    /// The games that could appear in one kind of view, and those of them whose media are on the device.
-    struct Kind {
-        GameList candidates;
-        GameList ready;
-    };
-
-    struct EventQueue {
-        PromotEvents waiting;
-        PromotEvents sending;
-        float lastSend = 0;  ///< real time
-    };
-
     static void DescribeSettings(Description<OstranaManagers>& d);
     static void DescribeState(Description<OstranaManagers>& d);
     static void DescribeOperations(Description<OstranaManagers>& d);
@@ -171,7 +164,6 @@ private:
     Game GetPromotInfo(bool requireReady, const Game& cullItem, const GameList& candidates, GameList& ready,
                        const ResourceTypes& types);
     bool IsResourceReady(bool force, const Game& game, const ResourceTypes& types);
-    void CheckTargetTypeGroup(TypeGroup& target, ResourceTypes& types);
     void CountDownToRefresh();
     void RefreshReadyLists(bool force);
 
@@ -181,7 +173,6 @@ private:
 
     /// The resource's loader, if it has one; nothing is started.
     Loader FindLoader(const PromotResponseBodyResourceInfo& resource);
-    bool HasFreeSlot() const;
     void StartLoadNextResourceDatas(bool reloadFail = false);
     void EndLoadResourceDatas(const Loader& loader);
     Routine LoadResourceDatas(Loader loader, float delay);
@@ -190,7 +181,7 @@ private:
     bool AddExpireResourceUrl(const Loader& loader);
     void ClearDownloads(bool forceClearAll);
 
-    void SendPromotEventsToServer(EventQueue& queue);
+    void SendPromotEventsToServer(PromotEventReporter::Queue& queue);
     void ClearViews();
 
     std::string nowLoadScene;
@@ -199,10 +190,7 @@ private:
     bool hasRetryRequestPromotList = false;
 
     GameList promotGames;
-    GameList promotBannerResourceReadyGames;
-    Kind interstitial_;
-    Kind fullScreen_;
-    Kind video_;
+    PromotReadyLists ready_;
     /// Promoted games found installed, and at the same positions the games chosen to stand in for them.
     GameList promotGames_Installed;
     GameList promotGames_Addition;
@@ -211,27 +199,20 @@ private:
     int unPromotGamesPageElementCount = -1;  ///< -1 until a page has come
     bool pageIsOut_ = false;
 
-    std::vector<TypeGroup> unSpeicalItemResourceReadyInfoList;
-    ResourceTypes requireAutoFreshResourceTypes;
-    float autoFreshResourceTypeTimeLeft = 0;
     std::vector<GameRequest> cacheGetPromotGameInfosCallbacks;
     std::vector<GameRequest> cacheGetUnPromotGameInfosCallbacks;
 
     std::vector<PromotResourceInfoLoaderArray> items;
-    LoaderList inRequestingInfoLoaderList;
-    /// Those waiting for a slot, and those that failed.
-    LoaderList waitingInfoLoaderList;
-    LoaderList expiresUrlInfoLoaderList;
+    PromotDownloadPool downloads_;
     double nextExpiryInit_ = 0;  ///< real time
 
-    EventQueue clicks_;
-    EventQueue impressions_;
+    PromotEventReporter events_;
 
     Ref<PromotBanner> currentPromotBannerItem;
     Ref<PromotInterstital> currentPromotInterstital;
     Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
     Ref<PromotMoregames> currentPromotMoregames;
-    std::vector<Ref<Object>> lockBannerItems;
+    BannerLocks bannerLocks_;
 };
 
 /// The instance, for callers that cannot do without it: its absence throws.

@@ -91,7 +91,7 @@ void MediationAdsManagers::InitMediation() {
     AdProvider& network = AdProvider::Current();
     auto& dispatcher = Instantiate(*mediationEventsPrefab, &object()).Require<AdEventDispatcher>();
     network.SetClientSideRewards(true);
-    Append(fmt::format("{} is starting the ad network", Host::kProductName));
+    Append(fmt::format("Version {}: starting the ad network", Host::Version()));
     network.Start(appKey, {"rewardedvideo", "interstitial", "banner"});
     dispatcher.handler = WhileAlive(*this, [this](const AdEvent& event) { OnAdEvent(event); });
     if (showDebugLog) network.SetAdapterDebugging(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/BannerLocks.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "services/ads/BannerShowOptions.h"
@@ -18,7 +19,7 @@ public:
     std::string appKey;
     bool autoRefetchWhileFetchFail = true;
     bool showDebugLog = true;
-    std::vector<Ref<Object>> lockBannerItems;
+    BannerLocks lockBannerItems;
     bool inited = false;
     std::function<void()> rewardVideoCompleteCallBack;
     /// Also gets every line that is logged, for as many listeners as there are.

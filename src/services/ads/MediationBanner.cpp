@@ -16,7 +16,8 @@ struct NetworkBanner {
 }  // namespace
 
 void MediationAdsManagers::DescribeBanner(Description<MediationAdsManagers>& d) {
-    d.State("lockBannerItems", &Self::lockBannerItems)
+    d.State(
+         "lockBannerItems", [](Self & self) -> auto& { return self.lockBannerItems.items(); })
         .State("isBannerWantShowNow", &isBannerWantShowNow)
         .State("bannerLoaded", &bannerLoaded)
         .State("preBannerShowOptions", &preBannerShowOptions)
@@ -109,24 +110,23 @@ void MediationAdsManagers::DestroyBannerAd() {
 
 void MediationAdsManagers::LockBanner(Object& item) {
     Self* wrapper = Instance();
-    if (!wrapper || std::ranges::count(wrapper->lockBannerItems, &item, &Ref<Object>::Get) > 0) return;
+    if (!wrapper || !wrapper->lockBannerItems.Lock(item)) return;
     AdProvider::Current().HideBanner();
-    wrapper->lockBannerItems.emplace_back(item);
 }
 
 void MediationAdsManagers::UnLockBanner(Object& item) {
     Self* wrapper = InstanceSlot<Self>();
-    if (!wrapper || std::erase(wrapper->lockBannerItems, &item) == 0) return;
-    if (isBannerWantShowNow() && wrapper->lockBannerItems.empty()) wrapper->ShowBannerAd();
+    if (!wrapper || !wrapper->lockBannerItems.Unlock(item)) return;
+    if (isBannerWantShowNow() && wrapper->lockBannerItems.items().empty()) wrapper->ShowBannerAd();
 }
 
 bool MediationAdsManagers::CheckIsLockBanner() {
-    std::erase(lockBannerItems, nullptr);
-    return !lockBannerItems.empty();
+    return lockBannerItems.Locked();
 }
 
 bool MediationAdsManagers::CheckIsOnlyLockBySpecialItem(const Object* item) const {
-    return item && lockBannerItems.size() == 1 && lockBannerItems.front() == item;
+    const auto& holders = lockBannerItems.items();
+    return item && holders.size() == 1 && holders.front() == item;
 }
 
 bool MediationAdsManagers::IsBannerAdReady(BannerShowOptions targetShowOptions) {

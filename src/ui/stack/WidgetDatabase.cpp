@@ -1,7 +1,7 @@
 #include "ui/stack/WidgetDatabase.h"
 
 #include "core/util/CorvialMethod.h"
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 
 namespace nextstop {
 

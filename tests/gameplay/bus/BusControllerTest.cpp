@@ -33,7 +33,9 @@ TEST_F(BusController, BrakesFollowThePedalAndLampsShowIt) {
     const auto brakes = [&] {
         return Vec2(bus->FrontLeftWheelCollider->brakeTorque, bus->RearRightWheelCollider->brakeTorque);
     };
-    const auto lamps = [&] { return Vec2(bus->brakeLights[0]->intensity, bus->reverseLights[0]->intensity); };
+    const auto lamps = [&] {
+        return Vec2(bus->effects.brakeLights[0]->intensity, bus->effects.reverseLights[0]->intensity);
+    };
     EXPECT_EQ(brakes(), Vec2(100));
 
     bus->controlByOther = true;
@@ -48,40 +50,40 @@ TEST_F(BusController, BrakesFollowThePedalAndLampsShowIt) {
     Step(0.05);
     EXPECT_EQ(lamps(), Vec2(0.6f, 0));
 
-    bus->autoReverse = true;
+    bus->engine.autoReverse = true;
     bus->Body().velocity = {};
     Step(0.5);
     EXPECT_EQ(lamps(), Vec2(0, 0.6f));
-    EXPECT_FLOAT_EQ(bus->RearLeftWheelCollider->motorTorque, -0.3f * bus->engineTorque);
+    EXPECT_FLOAT_EQ(bus->RearLeftWheelCollider->motorTorque, -0.3f * bus->engine.engineTorque);
     Hold("L", 0.1);
-    EXPECT_TRUE(bus->headLights[0]->IsEnabled());
+    EXPECT_TRUE(bus->effects.headLights[0]->IsEnabled());
 }
 
 TEST_F(BusController, GearTablesAreBuiltWhenTheyDoNotFit) {
-    PutBus().maxspeed = 180;
-    bus->totalGears = 6;
+    PutBus().engine.maxspeed = 180;
+    bus->gearbox.totalGears = 6;
     Step(0.1);
-    EXPECT_THAT(bus->gearSpeed, ElementsAre(0, 30, 60, 90, 120, 150));
-    EXPECT_EQ(bus->engineTorqueCurve[0].Evaluate(0), 1);
-    EXPECT_EQ(bus->engineTorqueCurve[3].Evaluate(0), 0.25f);
-    EXPECT_EQ(bus->engineTorqueCurve[3].Evaluate(200), 0);
+    EXPECT_THAT(bus->gearbox.gearSpeed, ElementsAre(0, 30, 60, 90, 120, 150));
+    EXPECT_EQ(bus->gearbox.engineTorqueCurve[0].Evaluate(0), 1);
+    EXPECT_EQ(bus->gearbox.engineTorqueCurve[3].Evaluate(0), 0.25f);
+    EXPECT_EQ(bus->gearbox.engineTorqueCurve[3].Evaluate(200), 0);
 
-    PutBus().totalGears = 0;
+    PutBus().gearbox.totalGears = 0;
     Hold("Up", 1);
     ExpectError("gear to 0 or below");
     EXPECT_LT(Speed(), 0.1);
 }
 
 TEST_F(BusController, AManualChangeCutsTheThrottleForHalfASecond) {
-    PutBus().automaticGear = false;
+    PutBus().gearbox.automaticGear = false;
     Press("Up");
     Step(2);
-    EXPECT_EQ(bus->currentGear, 0);
+    EXPECT_EQ(bus->gearbox.currentGear, 0);
     Hold("E", 0.4);
     EXPECT_EQ(bus->RearLeftWheelCollider->motorTorque, 0);
-    EXPECT_EQ(bus->currentGear, 0);
+    EXPECT_EQ(bus->gearbox.currentGear, 0);
     Step(0.2);
-    EXPECT_EQ(bus->currentGear, 1);
+    EXPECT_EQ(bus->gearbox.currentGear, 1);
 }
 
 TEST_F(BusController, ABusOnItsSideIsSetUprightAfterFourSeconds) {
@@ -103,10 +105,10 @@ TEST_F(BusController, OnlyAHardHitOnSomethingOtherThanCargoIsACrash) {
         PutBus().Body().velocity = kForward * speed;
         Step(0.3);
         EXPECT_EQ(std::exchange(counter.crashes, 0), crashes) << name << " at " << speed;
-        EXPECT_EQ(bool(bus->crashSound), crashes > 0);
+        EXPECT_EQ(bool(bus->sounds.crashSound), crashes > 0);
     }
     Step(5);
-    EXPECT_FALSE(bus->crashSound) << "it goes when its clip ends";
+    EXPECT_FALSE(bus->sounds.crashSound) << "it goes when its clip ends";
 }
 
 TEST_F(BusController, AHandbrakeSkidSmokesSquealsAndMarksOnItsOwnBusOnly) {
@@ -116,21 +118,21 @@ TEST_F(BusController, AHandbrakeSkidSmokesSquealsAndMarksOnItsOwnBusOnly) {
     Hold("Up", 12);
     Press("Space");
     Step(0.6);
-    EXPECT_TRUE(bus->_wheelParticles.at(2)->IsPlaying());
-    EXPECT_GT(bus->skidSound->volume, 0.1);
+    EXPECT_TRUE(bus->effects._wheelParticles.at(2)->IsPlaying());
+    EXPECT_GT(bus->sounds.skidSound->volume, 0.1);
     EXPECT_GT(bus->RearLeftWheelCollider->object().Require<SkidTrail>().MarkCount(), 3);
-    ASSERT_EQ(other._wheelParticles.size(), 4u);
-    for (ParticleSystem* smoke : other._wheelParticles) {
+    ASSERT_EQ(other.effects._wheelParticles.size(), 4u);
+    for (ParticleSystem* smoke : other.effects._wheelParticles) {
         EXPECT_TRUE(smoke->object().IsUnder(other.object()));
         EXPECT_FALSE(smoke->IsPlaying());
     }
 
     TimeManager::SetScale(0);
     StepFrames();
-    EXPECT_EQ(bus->engineSound->volume + bus->skidSound->volume, 0);
+    EXPECT_EQ(bus->sounds.engineSound->volume + bus->sounds.skidSound->volume, 0);
     TimeManager::SetScale(1);
     Step(0.5);
-    EXPECT_GT(bus->engineSound->volume, 0.3);
+    EXPECT_GT(bus->sounds.engineSound->volume, 0.3);
 }
 
 TEST_F(BusController, ItLeansOutOfABendAndKeepsItsCentreOfMass) {
@@ -162,7 +164,7 @@ TEST_F(BusController, TheDashboardShowsSpeedAndGear) {
     Hold("Down", 4.5);
     EXPECT_EQ(readings.Gear, -1);
     EXPECT_NEAR(readings.KMH, 30, 1);
-    EXPECT_NEAR(DeltaAngle(readings.transform().Angles().z, 0), -25 + 180 * readings.KMH / bus->maxspeed, 0.1);
+    EXPECT_NEAR(DeltaAngle(readings.transform().Angles().z, 0), -25 + 180 * readings.KMH / bus->engine.maxspeed, 0.1);
 }
 
 TEST_F(BusController, WheelCollidersCanBeMadeFromTheModels) {
@@ -195,9 +197,9 @@ TEST_F(BusController, TheGarageRecordDressesItAndSetsItsHandling) {
 
         EXPECT_EQ(looks.body->mainTexture->name, "CarTex/" + key + "_Paint3");
         EXPECT_EQ(bus->defsteerAngle, record->handl + 3 * record->handlAdd);
-        EXPECT_EQ(bus->maxspeed, record->speed + 3 * record->speedAdd);
+        EXPECT_EQ(bus->engine.maxspeed, record->speed + 3 * record->speedAdd);
         if (key == "car4") {
-            EXPECT_EQ(bus->engineTorqueCurve.at(0).Keys().back().time, bus->maxspeed);
+            EXPECT_EQ(bus->gearbox.engineTorqueCurve.at(0).Keys().back().time, bus->engine.maxspeed);
         }
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(looks.borads.at(i)->IsActive(), record->borad_list.Get()[i]->isunlcok.Get()) << i;

@@ -1,6 +1,7 @@
 #include "core/data/GameDataExtensions.h"
 #include "gameplay/bus/BusTest.h"
 #include "gameplay/camera/SmoothFollow.h"
+#include "level-times/Career.h"
 #include "platform/physics/colliders/PrimitiveColliders.h"
 
 // What every bus must do, new and fully upgraded. Run with --gtest_output=json to see the figures.
@@ -24,7 +25,7 @@ double Figure(const char* name, double value) {
 /// Leaves the accelerator pressed.
 double TimeToShareOfMaxSpeed(BusTest& t, float share) {
     t.Press("Up");
-    return t.TimeUntil([&] { return t.bus->speed >= share * t.bus->maxspeed; }, 40);
+    return t.TimeUntil([&] { return t.bus->engine.speed >= share * t.bus->engine.maxspeed; }, 40);
 }
 
 void SettlesAndStandsStillUnderFullSteering(BusTest& t) {
@@ -57,18 +58,18 @@ void PullsAwayStraightWithoutHunting(BusTest& t) {
     const double start = Clock::Now();
     t.Press("Up");
     const auto watch = [&] {
-        shifts += t.bus->changingGear && !wasChanging;
-        wasChanging = t.bus->changingGear;
-        if (t.bus->speed < 0.6f * t.bus->maxspeed) sixty = Clock::Now() - start;
-        if (t.bus->speed < 0.8f * t.bus->maxspeed) eighty = Clock::Now() - start;
-        return t.Position().z > 200 && t.bus->speed > 0.8f * t.bus->maxspeed && !wasChanging;
+        shifts += t.bus->gearbox.changingGear && !wasChanging;
+        wasChanging = t.bus->gearbox.changingGear;
+        if (t.bus->engine.speed < 0.6f * t.bus->engine.maxspeed) sixty = Clock::Now() - start;
+        if (t.bus->engine.speed < 0.8f * t.bus->engine.maxspeed) eighty = Clock::Now() - start;
+        return t.Position().z > 200 && t.bus->engine.speed > 0.8f * t.bus->engine.maxspeed && !wasChanging;
     };
     ASSERT_LT(t.TimeUntil(watch, 40), 40);
     EXPECT_LT(Figure("to60", sixty), 15);
     EXPECT_LT(Figure("to80", eighty), 35);
-    EXPECT_EQ(shifts, t.bus->currentGear) << "every change is one gear up";
+    EXPECT_EQ(shifts, t.bus->gearbox.currentGear) << "every change is one gear up";
     EXPECT_LT(Figure("aside", std::abs(t.Position().x)), 0.5);
-    EXPECT_LE(t.bus->maxspeed, 70);
+    EXPECT_LE(t.bus->engine.maxspeed, 70);
 }
 
 void BrakesAndThenReverses(BusTest& t) {
@@ -80,7 +81,7 @@ void BrakesAndThenReverses(BusTest& t) {
     EXPECT_LT(t.Speed(), 0.01) << "a brake that is still held does not reverse";
     EXPECT_LT(Figure("braking", glm::distance(t.Position(), from)), 35);
     EXPECT_NEAR(t.Yaw(), 0, 2);
-    EXPECT_EQ(t.bus->currentGear, 0);
+    EXPECT_EQ(t.bus->gearbox.currentGear, 0);
 
     t.Step(0.3);
     t.Press("Down");
@@ -141,7 +142,7 @@ void RidesOverTheKerb(BusTest& t) {
 
 void StopsAtTheWallAndOnTheGround(BusTest& t) {
     t.PutBus({0, 0, kWallZ - 20});
-    t.bus->Body().velocity = kForward * t.bus->maxspeed / ZuvCarControllerV2::kSpeedUnits;
+    t.bus->Body().velocity = kForward * t.bus->engine.maxspeed / ZuvCarControllerV2::kSpeedUnits;
     t.Press("Up");
     EXPECT_LT(t.Largest([&] { return t.Position().z; }, 5), kWallZ - 2.5);
     EXPECT_LT(t.Tilt(), 5);
@@ -271,7 +272,9 @@ TEST_P(Driving, Holds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBus, Driving,
-                         testing::Combine(testing::ValuesIn(kScenarios), testing::Range(1, 7), testing::Values(0, 5)),
+                         testing::Combine(testing::ValuesIn(kScenarios),
+                                          testing::Range(1, static_cast<int>(career::BusKeys().size()) + 1),
+                                          testing::Values(0, 5)),
                          [](const testing::TestParamInfo<Case>& info) {
                              return fmt::format("{}_car{}_level{}", std::get<0>(info.param).name,
                                                 std::get<1>(info.param), std::get<2>(info.param));

@@ -92,6 +92,21 @@ TEST_F(Controls, ASinglePedalTakesItsDirectionFromASelector) {
     EXPECT_EQ(Input::Axis("Push"), 0);
 }
 
+// A phone on its side gives the tilt axis twice the keys' travel; the wheels still stop at the lock.
+TEST_F(Controls, FullTiltTurnsTheWheelsToTheLockAndNoFurther) {
+    Show(R"({"template": "Driving/ControlsTilt"})");
+    PutBus({-100, 0, 0});
+    Do("tilt", 1, 0, 0);
+    Step(0.5);
+    ASSERT_EQ(Input::Axis("Horizontal"), 2);
+    EXPECT_FLOAT_EQ(bus->FrontLeftWheelCollider->steerAngle, bus->steerAngle);
+
+    Press("Up");
+    const float most = Largest([&] { return bus->FrontRightWheelCollider->steerAngle - bus->steerAngle; }, 3);
+    EXPECT_LT(most, 0.5f) << "past the lock while driving";
+    EXPECT_GT(Yaw(), 20);
+}
+
 TEST_F(Controls, TouchAxesComeAndGoWithTheirControls) {
     Object& pad = Show(R"({"name": "Pad", "size": 400, "Image": {}, "TouchPad": {},
                            "AccelerometerAxis_Z": {"axisName": "Lean"}})");

@@ -60,13 +60,17 @@ struct Trip {
 std::vector<Trip> Trips() {
 #ifdef __SANITIZE_ADDRESS__
     // The sanitizers make a trip many times slower. These pass through each map, and both ways of dressing wheels.
-    return {{1, {1}, 3}, {11, {2}, 3}, {21, {5}, 3}, {31, {6}, 3}};
+    constexpr int kBuses[] = {1, 2, 5, 6};
+    std::vector<Trip> trips;
+    for (const int level : career::FirstLevelsOfMaps()) trips.push_back({level, {kBuses[trips.size() % 4]}, 3});
+    return trips;
 #else
     std::vector<Trip> trips;
-    for (int level = 1; level <= career::kLevelCount; ++level) {
+    for (int level = 1; level <= career::LevelCount(); ++level) {
         const career::Bus expected = career::ExpectedBus(level);
         trips.push_back({level, expected, 3});
-        for (int number = 1; number <= (level % 10 == 0 ? 6 : 1); ++number) {
+        for (int number = 1; number <= (career::EndsItsMap(level) ? static_cast<int>(career::BusKeys().size()) : 1);
+             ++number) {
             if (number != expected.number || expected.upgrades > 0) trips.push_back({level, {number}, 2});
         }
     }
@@ -76,11 +80,11 @@ std::vector<Trip> Trips() {
 
 class Autopilot : public LevelTest, public testing::WithParamInterface<Trip> {};
 
-// Every level in the first bus and in the bus that a player can afford by then; each map's last in all six.
+// Every level in the first bus and in the bus that a player can afford by then; each map's last in every bus.
 TEST_P(Autopilot, FetchesEveryoneInTimeWithoutAScratch) {
     const Trip& trip = GetParam();
     // Asking for the next level is how the game finds that there is none.
-    if (trip.level == career::kLevelCount) AllowErrors(fmt::format("level{}", career::kLevelCount + 1));
+    if (trip.level == career::LevelCount()) AllowErrors(fmt::format("level{}", career::LevelCount() + 1));
     career::Choose(trip.level, trip.bus);
     Do("load", "ingame");
     StepFrames();
@@ -97,7 +101,7 @@ TEST_P(Autopilot, FetchesEveryoneInTimeWithoutAScratch) {
     EXPECT_EQ(rule().nowGoods, rule().totalGood);
     const int stars = rule().nowLevelData()->nowStars;
     EXPECT_GE(stars, trip.leastStars) << rule().time << " s were left; build/level-times makes new thresholds";
-    if (trip.level == career::kLevelCount && trip.bus.number == 1) {
+    if (trip.level == career::LevelCount() && trip.bus.number == 1) {
         EXPECT_LT(stars, 3) << "by now a better bus must be worth having";
     }
 }

@@ -1,6 +1,7 @@
 #include "LevelTest.h"
 #include "core/flow/Loading.h"
 #include "gameplay/level/LevelTriggers.h"
+#include "level-times/Career.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/store/Preferences.h"
 #include "services/rating/RatemeLevelHandler.h"
@@ -9,7 +10,7 @@
 namespace nextstop {
 namespace {
 
-class EveryBusOnTheCourse : public LevelTest, public testing::WithParamInterface<const char*> {};
+class EveryBusOnTheCourse : public LevelTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryBusOnTheCourse, ParksInEverySizeOfBayAtTheFirstTry) {
     Play(2, GetParam());
@@ -21,7 +22,7 @@ TEST_P(EveryBusOnTheCourse, ParksInEverySizeOfBayAtTheFirstTry) {
     EXPECT_TRUE(Shows("LEVEL COMPLETE!"));
     EXPECT_EQ(ui().goodText->text, "3/3");
 }
-INSTANTIATE_TEST_SUITE_P(Level, EveryBusOnTheCourse, testing::Values("car1", "car2", "car3", "car4", "car5", "car6"));
+INSTANTIATE_TEST_SUITE_P(Level, EveryBusOnTheCourse, testing::ValuesIn(career::BusKeys()));
 
 TEST_F(LevelTest, TheAutopilotGetsPastTheTipWithEveryControlPanelAndBacksOutOfABadPark) {
     for (const int scheme : {0, 1, 2}) {
@@ -65,9 +66,11 @@ TEST_F(LevelTest, AWinPaysForNewStarsAndPassengers) {
 }
 
 TEST_F(LevelTest, NextWaitsForTheStarsAndAdvancesOnce) {
-    AllowErrors("level41");
+    const int last = career::LevelCount();
+    AllowErrors(fmt::format("level{}", last + 1));
     Do("pref", "ratemeDisabled", 1);
-    for (const auto& [level, next, scene] : {std::tuple{2, 3, "Garage"}, {39, 40, "Garage"}, {40, 40, "Cover"}}) {
+    for (const auto& [level, next, scene] :
+         {std::tuple{2, 3, "Garage"}, {last - 1, last, "Garage"}, {last, last, "Cover"}}) {
         Play(level);
         Do("post", "MissionComplete");
         Step(3);
@@ -164,7 +167,8 @@ TEST_F(LevelTest, PauseStopsTheClockAndTheEngine) {
     Play();
     Do("drive", 3);
     const auto engineIsHeard = [] {
-        return bus().engineSound->IsPlaying() && !bus().engineSound->mute && bus().engineSound->volume > 0;
+        return bus().sounds.engineSound->IsPlaying() && !bus().sounds.engineSound->mute &&
+               bus().sounds.engineSound->volume > 0;
     };
     ASSERT_TRUE(engineIsHeard());
 

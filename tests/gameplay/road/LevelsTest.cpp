@@ -4,6 +4,7 @@
 #include "gameplay/bus/ZuvCarControllerV2.h"
 #include "gameplay/guide/GuidePoints.h"
 #include "gameplay/level/CarParkGameRule.h"
+#include "gameplay/minimap/MiniMap.h"
 #include "gameplay/road/RoadMapCreator.h"
 #include "gameplay/traffic/AICar.h"
 #include "level-times/Career.h"
@@ -15,7 +16,7 @@
 namespace nextstop {
 namespace {
 
-using career::kLevelCount;
+using career::LevelCount;
 
 class LevelsTest : public GameTest {
 protected:
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(LevelsTest, EachIsADifferentRoadOnWhichNoTileOverlapsAnother) {
     std::set<std::vector<std::string>> roads;
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= LevelCount(); ++level) {
         const auto& saved = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
         std::vector<Vec3> cells = saved.mapsPosition;
         cells.insert(cells.begin(), saved.startMapPosition);
@@ -45,7 +46,7 @@ TEST_F(LevelsTest, EachIsADifferentRoadOnWhichNoTileOverlapsAnother) {
 }
 
 TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePoint) {
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= LevelCount(); ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         Play(level);
         const RoadMapCreator& saved = The<RoadMapCreator>();
@@ -58,13 +59,26 @@ TEST_F(LevelsTest, EachLoadsWithAllItsTilesAndPassengersAndRoadUnderEveryGuidePo
             EXPECT_LT(glm::distance(std::exchange(last, here), here), 130) << "out of the guide arrow's reach";
             EXPECT_TRUE(Physics::Raycast(here + kUp, -kUp, 7));
         }
+
+        // The finish stands at one of the level's saved poses on its end tile, and shows on the minimap.
+        const Object& finish = *FindWithTag("MissionPoint");
+        const auto atPose = [&](const ParkinfoItem& pose) {
+            const Vec3 expected = saved.endMapPosition + FromEuler(saved.endMapAngle) * pose.endPosition;
+            return glm::distance(finish.transform().Position(), expected) < 0.01f;
+        };
+        EXPECT_TRUE(std::ranges::any_of(saved.endParklist, atPose)) << finish.transform().Position().z;
+        const MiniMap& minimap = *MiniMap::single();
+        const MiniMapPoint& marked = finish.Require<MiniMapPoint>();
+        ASSERT_TRUE(marked.inMiniMapUI);
+        EXPECT_TRUE(marked.inMiniMapUI->object().IsUnder(*minimap.map));
     }
 }
 
-// The autopilot's tests take all six buses through these levels.
+// The autopilot's tests take every bus through these levels.
 TEST_F(LevelsTest, TheLastLevelsOfTheMapsHoldEveryKindOfTile) {
     std::set<std::string> tiles;
-    for (const int level : {10, 20, 30, 40}) {
+    for (int level = 1; level <= LevelCount(); ++level) {
+        if (!career::EndsItsMap(level)) continue;
         const auto& saved = GetTemplate(fmt::format("Level/Level{}", level)).Require<RoadMapCreator>();
         tiles.insert(saved.mapsName.begin(), saved.mapsName.end());
     }

@@ -31,8 +31,10 @@ protected:
 };
 
 TEST_F(PointerTest, APressGoesUpToItsHandlerAndClicksOnlyWhenReleasedThere) {
-    Show(R"({"name": "Key", "children": [{"size": 100, "Image": {}}]})");
+    Show(R"({"name": "Key", "children": [{"size": 100, "Image": {}}]},
+            {"name": "Other", "at": [-300, 0], "size": 100, "Image": {}})");
     Recorder& key = Record("Key");
+    Recorder& other = Record("Other");
 
     Touch("down", {640, 360});
     Touch("up", {660, 360});
@@ -41,6 +43,11 @@ TEST_F(PointerTest, APressGoesUpToItsHandlerAndClicksOnlyWhenReleasedThere) {
     Touch("down", {640, 360});
     Touch("up", {800, 360});
     EXPECT_EQ(key.Take(), "down up ");
+
+    Touch("down", {640, 360});
+    Touch("up", {340, 360});
+    EXPECT_EQ(key.Take(), "down up ") << "released over another control";
+    EXPECT_EQ(other.Take(), "");
 
     Do("pointer", "down", 640, 360);
     Do("pointer", "up", 640, 360);

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "platform/math/Curve.h"
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
 
-// The fields of ZuvCarControllerV2, by job. Speeds are in its own unit: three for each metre a second.
+// The fields of ZuvCarControllerV2 that its parts do not hold, by job. Speeds are in its own unit: three for each metre
+// a second.
 namespace nextstop {
 
-class AudioClip;
-class AudioSource;
-class Light;
-class ParticleSystem;
 class RigidBody;
 class Texture;
 class WheelCollider;
@@ -22,25 +18,15 @@ BOOST_DEFINE_ENUM_CLASS(MobileGUIType, OverlayController, UIController)
 BOOST_DEFINE_ENUM_CLASS(DashboardType, CanvasDashboard, OverlayDashboard)
 BOOST_DEFINE_ENUM_CLASS(WheelType, FWD, RWD)
 
-/// What makes one bus drive unlike another.
+/// What makes one bus drive unlike another, besides its engine and gearbox.
 struct BusTuning {
     WheelType _wheelTypeChoise = WheelType::FWD;
-    float engineTorque = 2500;  ///< N m on each driven wheel, at the peak.
-    float maxEngineRPM = 6000;
-    float minEngineRPM = 1000;
-    float maxspeed = 180;
     float brake = 4000;              ///< N m
     float steerAngle = 40;           ///< Degrees of lock; once driving, the lock at the present speed.
     float highspeedsteerAngle = 10;  ///< Degrees of lock from `highspeedsteerAngleAtspeed` up.
     float highspeedsteerAngleAtspeed = 100;
     float antiRoll = 10000;  ///< N for a whole suspension travel of difference.
     bool useDifferantial = true;
-    bool autoReverse = false;
-    bool automaticGear = true;
-    int totalGears = 6;
-    float gearShiftRate = 10;              ///< Engine revolutions for each of a wheel.
-    std::vector<Curve> engineTorqueCurve;  ///< For each gear, the share of `engineTorque` by speed.
-    std::vector<float> gearSpeed;          ///< For each gear, the speed at which it begins.
 };
 
 struct BusDriveState {
@@ -54,15 +40,7 @@ struct BusDriveState {
 
     bool rwd = false;
     bool fwd = true;
-    float speed = 0;
-    float acceleration = 0;   ///< m/s^2, forward.
-    float lastVelocity = 0;   ///< m/s, forward.
     float defsteerAngle = 0;  ///< Degrees of lock at rest.
-    float EngineRPM = 0;
-    int currentGear = 0;
-    bool changingGear = false;
-    bool canGoReverseNow = false;
-    bool reversing = false;
     float differantialRatioRight = 0;
     float differantialRatioLeft = 0;
     float differantialDifference = 0;
@@ -88,30 +66,6 @@ struct BusRunningGear {
     std::vector<float> RotationValueExtra;
     float horizontalLean = 0;
     float verticalLean = 0;
-};
-
-struct BusSounds {
-    std::shared_ptr<AudioClip> engineClip, skidClip, engineStartClip;
-    std::vector<std::shared_ptr<AudioClip>> crashClips, gearShiftingClips;
-    float minEnginePitch = 0.8f;
-    float maxEnginePitch = 2;
-    int collisionForceLimit = 5;  ///< m/s above which a collision is a crash.
-
-    Ref<AudioSource> engineSound, skidSound, engineStartSound, crashSound, gearShiftingSound;
-};
-
-struct BusEffects {
-    std::vector<Ref<Light>> headLights, brakeLights, reverseLights;
-    bool headLightsOn = false;
-    Ref<Object> wheelSlipPrefab;  ///< Without it there is neither wheel smoke nor exhaust.
-    Ref<ParticleSystem> normalExhaustGas, heavyExhaustGas;
-    std::vector<Ref<ParticleSystem>> normalAdditionExhaustGas, heavyAdditionExhaustGas;
-    float normalExhaustGasMinSpeed = 20;  ///< The exhaust shows below it.
-    float heavyExhaustGasMinSpeed = 10;
-    bool keepEmitNormalExhaust = false;
-
-    std::string wheelSlipPrefabName;
-    std::vector<Ref<ParticleSystem>> _wheelParticles;  ///< Front right, front left, rear right, rear left.
 };
 
 /// Controls of the bus's own, which it reads in place of the input axes when `mobileController` is on.

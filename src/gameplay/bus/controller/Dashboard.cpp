@@ -21,12 +21,13 @@ void ZuvCarControllerV2::FeedDashboard() {
                    canvasDashboard ? "UIInputs" : "overlayInputs");
         return;
     }
-    readings->RPM = EngineRPM;
-    readings->KMH = speed;
-    readings->Gear = FrontLeftWheelCollider->Rpm() > -10 ? currentGear : -1;
+    readings->RPM = engine.EngineRPM;
+    readings->KMH = engine.speed;
+    readings->Gear = FrontLeftWheelCollider->Rpm() > -10 ? gearbox.currentGear : -1;
 
-    RPMNeedleRotation = Lerp(minimumRPMNeedleAngle, maximumRPMNeedleAngle, Revs());
-    KMHNeedleRotation = Lerp(minimumKMHNeedleAngle, maximumKMHNeedleAngle, InverseLerp(0, maxspeed, speed));
+    RPMNeedleRotation = Lerp(minimumRPMNeedleAngle, maximumRPMNeedleAngle, engine.Revs());
+    KMHNeedleRotation =
+        Lerp(minimumKMHNeedleAngle, maximumKMHNeedleAngle, InverseLerp(0, engine.maxspeed, engine.speed));
     smoothedNeedleRotation = Lerp(smoothedNeedleRotation, RPMNeedleRotation, Clock::Delta() * 5);
     TurnNeedle(canvasDashboard ? RPMNeedle : overlayRPMNeedle, smoothedNeedleRotation);
     TurnNeedle(canvasDashboard ? KMHNeedle : overlayKMHNeedle, KMHNeedleRotation);
@@ -36,8 +37,8 @@ void ZuvCarControllerV2::DrawReadOuts(Gui& gui) {
     const WheelCollider& left = *(rwd ? RearLeftWheelCollider : FrontLeftWheelCollider);
     const WheelCollider& right = *(rwd ? RearRightWheelCollider : FrontRightWheelCollider);
     const std::pair<const char*, float> readOuts[] = {
-        {"Engine RPM : ", EngineRPM},
-        {"speed : ", speed},
+        {"Engine RPM : ", engine.EngineRPM},
+        {"speed : ", engine.speed},
         {"Steer Angle : ", FrontLeftWheelCollider->steerAngle},
         {"Horizontal Tilt : ", Input::Acceleration().x},
         {"Vertical Tilt : ", Input::Acceleration().y},

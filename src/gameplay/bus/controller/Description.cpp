@@ -13,24 +13,30 @@ namespace {
 
 using Bus = ZuvCarControllerV2;
 
+/// A member of one of the bus's parts, named as if it were the bus's own.
+template <auto part, auto member>
+auto& In(Bus& bus) {
+    return (bus.*part).*member;
+}
+
 void DescribeTuning(Description<Bus>& d) {
     d.Field("_wheelTypeChoise", &Bus::_wheelTypeChoise)
-        .Field("engineTorque", &Bus::engineTorque)
-        .Field("maxEngineRPM", &Bus::maxEngineRPM)
-        .Field("minEngineRPM", &Bus::minEngineRPM)
-        .Field("maxspeed", &Bus::maxspeed)
+        .Field("engineTorque", &In<&Bus::engine, &BusEngine::engineTorque>)
+        .Field("maxEngineRPM", &In<&Bus::engine, &BusEngine::maxEngineRPM>)
+        .Field("minEngineRPM", &In<&Bus::engine, &BusEngine::minEngineRPM>)
+        .Field("maxspeed", &In<&Bus::engine, &BusEngine::maxspeed>)
         .Field("brake", &Bus::brake)
         .Field("steerAngle", &Bus::steerAngle)
         .Field("highspeedsteerAngle", &Bus::highspeedsteerAngle)
         .Field("highspeedsteerAngleAtspeed", &Bus::highspeedsteerAngleAtspeed)
         .Field("antiRoll", &Bus::antiRoll)
         .Field("useDifferantial", &Bus::useDifferantial)
-        .Field("autoReverse", &Bus::autoReverse)
-        .Field("automaticGear", &Bus::automaticGear)
-        .Field("totalGears", &Bus::totalGears)
-        .Field("gearShiftRate", &Bus::gearShiftRate)
-        .Field("engineTorqueCurve", &Bus::engineTorqueCurve)
-        .Field("gearSpeed", &Bus::gearSpeed);
+        .Field("autoReverse", &In<&Bus::engine, &BusEngine::autoReverse>)
+        .Field("automaticGear", &In<&Bus::gearbox, &BusGearbox::automaticGear>)
+        .Field("totalGears", &In<&Bus::gearbox, &BusGearbox::totalGears>)
+        .Field("gearShiftRate", &In<&Bus::engine, &BusEngine::gearShiftRate>)
+        .Field("engineTorqueCurve", &In<&Bus::gearbox, &BusGearbox::engineTorqueCurve>)
+        .Field("gearSpeed", &In<&Bus::gearbox, &BusGearbox::gearSpeed>);
 }
 
 void DescribeDriveState(Description<Bus>& d) {
@@ -43,15 +49,15 @@ void DescribeDriveState(Description<Bus>& d) {
         .State("mobileHandbrake", &Bus::mobileHandbrake)
         .State("rwd", &Bus::rwd)
         .State("fwd", &Bus::fwd)
-        .State("speed", &Bus::speed)
-        .State("acceleration", &Bus::acceleration)
-        .State("lastVelocity", &Bus::lastVelocity)
+        .State("speed", &In<&Bus::engine, &BusEngine::speed>)
+        .State("acceleration", &In<&Bus::engine, &BusEngine::acceleration>)
+        .State("lastVelocity", &In<&Bus::engine, &BusEngine::lastVelocity>)
         .State("defsteerAngle", &Bus::defsteerAngle)
-        .State("EngineRPM", &Bus::EngineRPM)
-        .State("currentGear", &Bus::currentGear)
-        .State("changingGear", &Bus::changingGear)
-        .State("canGoReverseNow", &Bus::canGoReverseNow)
-        .State("reversing", &Bus::reversing)
+        .State("EngineRPM", &In<&Bus::engine, &BusEngine::EngineRPM>)
+        .State("currentGear", &In<&Bus::gearbox, &BusGearbox::currentGear>)
+        .State("changingGear", &In<&Bus::gearbox, &BusGearbox::changingGear>)
+        .State("canGoReverseNow", &In<&Bus::engine, &BusEngine::canGoReverseNow>)
+        .State("reversing", &In<&Bus::engine, &BusEngine::reversing>)
         .State("differantialRatioRight", &Bus::differantialRatioRight)
         .State("differantialRatioLeft", &Bus::differantialRatioLeft)
         .State("differantialDifference", &Bus::differantialDifference)
@@ -86,36 +92,36 @@ void DescribeRunningGear(Description<Bus>& d) {
 }
 
 void DescribeSounds(Description<Bus>& d) {
-    d.Field("engineClip", &Bus::engineClip)
-        .Field("skidClip", &Bus::skidClip)
-        .Field("engineStartClip", &Bus::engineStartClip)
-        .Field("crashClips", &Bus::crashClips)
-        .Field("gearShiftingClips", &Bus::gearShiftingClips)
-        .Field("minEnginePitch", &Bus::minEnginePitch)
-        .Field("maxEnginePitch", &Bus::maxEnginePitch)
-        .Field("collisionForceLimit", &Bus::collisionForceLimit)
-        .State("engineSound", &Bus::engineSound)
-        .State("skidSound", &Bus::skidSound)
-        .State("engineStartSound", &Bus::engineStartSound)
-        .State("crashSound", &Bus::crashSound)
-        .State("gearShiftingSound", &Bus::gearShiftingSound);
+    d.Field("engineClip", &In<&Bus::sounds, &BusSounds::engineClip>)
+        .Field("skidClip", &In<&Bus::sounds, &BusSounds::skidClip>)
+        .Field("engineStartClip", &In<&Bus::sounds, &BusSounds::engineStartClip>)
+        .Field("crashClips", &In<&Bus::sounds, &BusSounds::crashClips>)
+        .Field("gearShiftingClips", &In<&Bus::sounds, &BusSounds::gearShiftingClips>)
+        .Field("minEnginePitch", &In<&Bus::sounds, &BusSounds::minEnginePitch>)
+        .Field("maxEnginePitch", &In<&Bus::sounds, &BusSounds::maxEnginePitch>)
+        .Field("collisionForceLimit", &In<&Bus::sounds, &BusSounds::collisionForceLimit>)
+        .State("engineSound", &In<&Bus::sounds, &BusSounds::engineSound>)
+        .State("skidSound", &In<&Bus::sounds, &BusSounds::skidSound>)
+        .State("engineStartSound", &In<&Bus::sounds, &BusSounds::engineStartSound>)
+        .State("crashSound", &In<&Bus::sounds, &BusSounds::crashSound>)
+        .State("gearShiftingSound", &In<&Bus::sounds, &BusSounds::gearShiftingSound>);
 }
 
 void DescribeEffects(Description<Bus>& d) {
-    d.Field("headLights", &Bus::headLights)
-        .Field("brakeLights", &Bus::brakeLights)
-        .Field("reverseLights", &Bus::reverseLights)
-        .Field("headLightsOn", &Bus::headLightsOn)
-        .Field("wheelSlipPrefab", &Bus::wheelSlipPrefab)
-        .Field("normalExhaustGas", &Bus::normalExhaustGas)
-        .Field("normalAdditionExhaustGas", &Bus::normalAdditionExhaustGas)
-        .Field("normalExhaustGasMinSpeed", &Bus::normalExhaustGasMinSpeed)
-        .Field("keepEmitNormalExhaust", &Bus::keepEmitNormalExhaust)
-        .Field("heavyExhaustGas", &Bus::heavyExhaustGas)
-        .Field("heavyAdditionExhaustGas", &Bus::heavyAdditionExhaustGas)
-        .Field("heavyExhaustGasMinSpeed", &Bus::heavyExhaustGasMinSpeed)
-        .State("wheelSlipPrefabName", &Bus::wheelSlipPrefabName)
-        .State("_wheelParticles", &Bus::_wheelParticles);
+    d.Field("headLights", &In<&Bus::effects, &BusEffects::headLights>)
+        .Field("brakeLights", &In<&Bus::effects, &BusEffects::brakeLights>)
+        .Field("reverseLights", &In<&Bus::effects, &BusEffects::reverseLights>)
+        .Field("headLightsOn", &In<&Bus::effects, &BusEffects::headLightsOn>)
+        .Field("wheelSlipPrefab", &In<&Bus::effects, &BusEffects::wheelSlipPrefab>)
+        .Field("normalExhaustGas", &In<&Bus::effects, &BusEffects::normalExhaustGas>)
+        .Field("normalAdditionExhaustGas", &In<&Bus::effects, &BusEffects::normalAdditionExhaustGas>)
+        .Field("normalExhaustGasMinSpeed", &In<&Bus::effects, &BusEffects::normalExhaustGasMinSpeed>)
+        .Field("keepEmitNormalExhaust", &In<&Bus::effects, &BusEffects::keepEmitNormalExhaust>)
+        .Field("heavyExhaustGas", &In<&Bus::effects, &BusEffects::heavyExhaustGas>)
+        .Field("heavyAdditionExhaustGas", &In<&Bus::effects, &BusEffects::heavyAdditionExhaustGas>)
+        .Field("heavyExhaustGasMinSpeed", &In<&Bus::effects, &BusEffects::heavyExhaustGasMinSpeed>)
+        .State("wheelSlipPrefabName", &In<&Bus::effects, &BusEffects::wheelSlipPrefabName>)
+        .State("_wheelParticles", &In<&Bus::effects, &BusEffects::_wheelParticles>);
 }
 
 void DescribeOwnControls(Description<Bus>& d) {
@@ -188,14 +194,14 @@ void ZuvCarControllerV2::Describe(Description<Bus>& d) {
         .ReadOnly("RigidBody", &Bus::Body)
         .ReadOnly("forwardSpeed", &Bus::ForwardSpeed)
         .ReadOnly("wheelbase", &Bus::Wheelbase)
-        .ReadOnly("_totalGears", [](Bus& bus) { return bus.totalGears - 1; })
+        .ReadOnly("_totalGears", [](Bus& bus) { return bus.gearbox.totalGears - 1; })
         .Method("EngineCurveInit", &Bus::EngineCurveInit)
         .Method("CheckEngineGearCheckArrayError", &Bus::CheckEngineGearCheckArrayError)
         .Method("KillOrStartEngine", &Bus::KillOrStartEngine)
         .Method("CreateAudioSource", &Bus::CreateAudioSource)
         .Method("CreateWheelColliders", &Bus::CreateWheelColliders)
         .Method("ChangingGear", &Bus::ChangingGear)
-        .Method("ToggleParticle", &Bus::ToggleParticle);
+        .Method("ToggleParticle", &BusEffects::ToggleParticle);
     // The steps of a frame and of a physics step, for running one by hand.
     d.Method("KeyboardControlling", &Bus::KeyboardControlling)
         .Method("OverlayControlling", &Bus::OverlayControlling)

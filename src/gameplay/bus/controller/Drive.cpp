@@ -5,8 +5,6 @@
 namespace nextstop {
 namespace {
 
-constexpr float kRunawayRpm = 3000;
-constexpr float kTopReverseSpeed = 30;
 /// Helps the bus into a turn at full steering. N m.
 constexpr float kTurnInTorque = 5000;
 
@@ -31,9 +29,9 @@ void AntiRollBar(RigidBody& body, const WheelCollider& left, const WheelCollider
 void ZuvCarControllerV2::Braking() {
     if (Input::Button("Jump") || mobileHandbrake) {
         SetBrakes(brake, brake);
-    } else if (std::abs(motorInput) <= 0.05f && !changingGear) {
+    } else if (std::abs(motorInput) <= 0.05f && !gearbox.changingGear) {
         SetBrakes(brake / 25, brake / 25);  // The engine's drag.
-    } else if (motorInput >= 0 || reversing) {
+    } else if (motorInput >= 0 || engine.reversing) {
         SetBrakes(0, 0);
     } else {
         SetBrakes(brake * -motorInput, brake * -motorInput / 2);
@@ -64,50 +62,36 @@ void ZuvCarControllerV2::AntiRollBars() {
 }
 
 void ZuvCarControllerV2::Engine() {
-    const float forwardSpeed = ForwardSpeed();
-    speed = glm::length(rigid->velocity) * kSpeedUnits;
-    acceleration = (forwardSpeed - lastVelocity) / Clock::PhysicsStep();
-    lastVelocity = forwardSpeed;
-    rigid->drag = Clamp01(acceleration / 50);
-    steerAngle = Lerp(defsteerAngle, highspeedsteerAngle, InverseLerp(0, highspeedsteerAngleAtspeed, speed));
+    engine.Move(glm::length(rigid->velocity), ForwardSpeed(), Clock::PhysicsStep());
+    rigid->drag = Clamp01(engine.acceleration / 50);
+    steerAngle = Lerp(defsteerAngle, highspeedsteerAngle, InverseLerp(0, highspeedsteerAngleAtspeed, engine.speed));
 
-    if (!PrepareGears()) return;
-    const float wheelRpm = std::abs(RearLeftWheelCollider->Rpm() + RearRightWheelCollider->Rpm());
-    EngineRPM = Clamp((minEngineRPM + gearShiftRate * wheelRpm) / (currentGear + 1), minEngineRPM, maxEngineRPM);
-    UpdateReverse(forwardSpeed);
-    EngineAudio();
+    if (!gearbox.Prepare(engine.maxspeed)) return;
+    engine.Turn({.motorInput = motorInput,
+                 .gear = gearbox.currentGear,
+                 .rearLeftRpm = RearLeftWheelCollider->Rpm(),
+                 .rearRightRpm = RearRightWheelCollider->Rpm()});
+    sounds.Engine(engine.reversing ? std::abs(motorInput) : motorInput, engine.Revs());
     if (rwd) DriveAxle(*RearLeftWheelCollider, *RearRightWheelCollider);
     if (fwd) DriveAxle(*FrontLeftWheelCollider, *FrontRightWheelCollider);
 }
 
-// The brake becomes the reverse pedal only after the bus has stood with it released.
-void ZuvCarControllerV2::UpdateReverse(float forwardSpeed) {
-    reversing = motorInput <= 0 && RearLeftWheelCollider->Rpm() < 20 && canGoReverseNow;
-    if (autoReverse || (motorInput >= -0.1f && speed < 5)) {
-        canGoReverseNow = true;
-    } else if (motorInput < 0 && forwardSpeed > 1) {
-        canGoReverseNow = false;
-    }
-}
-
 void ZuvCarControllerV2::DriveAxle(WheelCollider& left, WheelCollider& right) {
-    const float fastestRpm = std::max(std::abs(left.Rpm()), std::abs(right.Rpm()));
-    if (reversing) {
-        const bool pulls = speed < kTopReverseSpeed && fastestRpm < kRunawayRpm;
-        left.motorTorque = right.motorTorque = pulls ? engineTorque * motorInput : 0;
-    } else if (speed > maxspeed || fastestRpm > kRunawayRpm) {
-        left.motorTorque = right.motorTorque = 0;
-    } else {
-        const float available = engineTorque * boostInput * engineTorqueCurve[currentGear].Evaluate(speed);
-        left.motorTorque = available * Clamp01(motorInput * differantialRatioLeft);
-        right.motorTorque = available * Clamp01(motorInput * differantialRatioRight);
-    }
+    const auto [toLeft, toRight] = engine.Drive({.leftRpm = left.Rpm(),
+                                                 .rightRpm = right.Rpm(),
+                                                 .motorInput = motorInput,
+                                                 .boostInput = boostInput,
+                                                 .leftRatio = differantialRatioLeft,
+                                                 .rightRatio = differantialRatioRight,
+                                                 .gearShare = gearbox.Share(engine.speed)});
+    left.motorTorque = toLeft;
+    right.motorTorque = toRight;
 }
 
 void ZuvCarControllerV2::Idle() {
     for (WheelCollider* wheel : Wheels()) wheel->motorTorque = 0;
     SetBrakes(brake / 12, brake / 12);
-    FadeEngineAudio();
+    sounds.FadeEngine();
 }
 
 }  // namespace nextstop

@@ -18,7 +18,7 @@ float Pressure(const ZuvUIController* button) {
 }
 
 void ReadButtons(ZuvCarControllerV2& bus, const ButtonSet& buttons) {
-    bus.motorInput = (bus.changingGear ? 0 : Pressure(buttons.gas)) - Pressure(buttons.brake);
+    bus.motorInput = (bus.gearbox.changingGear ? 0 : Pressure(buttons.gas)) - Pressure(buttons.brake);
     if (!bus.useAccelerometerForSteer && !bus.steeringWheelControl) {
         bus.steerInput = Pressure(buttons.right) - Pressure(buttons.left);
     }

@@ -30,7 +30,7 @@ void BusLooks::FreashPartyBusSurface() {
 
     if (auto* controller = object().Get<ZuvCarControllerV2>()) {
         controller->steerAngle = car->handl + car->handlAdd * car->nowLevel;
-        controller->maxspeed = car->speed + car->speedAdd * car->nowLevel;
+        controller->engine.maxspeed = car->speed + car->speedAdd * car->nowLevel;
     }
     Finish(*car);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/canvas/controls/Control.h"
 #include "platform/canvas/graphics/Text.h"
-#include "platform/device/DeviceEvent.h"
+#include "platform/input/DeviceEvent.h"
 
 namespace nextstop {
 

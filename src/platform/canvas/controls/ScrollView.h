@@ -29,7 +29,6 @@ public:
     /// (0, 0) shows the content's lower left and (1, 1) its upper right. It leaves 0..1 while pulled past an end.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    bool IsDragging() const { return finger_.has_value(); }
 
     void OnCreate() override;
     void OnDisable() override;

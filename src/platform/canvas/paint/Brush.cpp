@@ -16,7 +16,7 @@ void Brush::Quad(const Texture* texture, Rect rect, Rect uv, Color color) const 
 void Brush::Fan(const Texture* texture, Rect rect, Rect uv, Color color, std::span<const Vec2> shares) const {
     const Rgba8 tinted = ToRgba8(color * tint);
     if (tinted.a == 0 || rect.Size().x <= 0 || rect.Size().y <= 0) return;
-    boost::container::small_vector<DrawList::Vertex, 8> corners;
+    boost::container::small_vector<ShapeList::Vertex, 8> corners;
     for (const Vec2& share : shares) {
         const Vec4 position = toScreen * Vec4(glm::mix(rect.min, rect.max, share), 0, 1);
         corners.push_back({position, glm::mix(uv.min, uv.max, share), tinted});

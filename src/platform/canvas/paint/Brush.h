@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/canvas/paint/DrawList.h"
+#include "platform/canvas/paint/ShapeList.h"
 
 namespace nextstop {
 
 /// Draws shapes given in one object's own space.
 struct Brush {
-    DrawList& list;
+    ShapeList& list;
     Mat4 toScreen{1};
     Clip clip;
     /// Multiplies every colour: the fades of the canvas groups and the shade of the control above.

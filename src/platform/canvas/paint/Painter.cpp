@@ -54,9 +54,9 @@ void ApplyClip(const Clip& clip, const Shader& shader, Vec2 screen) {
 
 }  // namespace
 
-void Painter::Paint(const DrawList& list) {
+void Painter::Paint(const ShapeList& list) {
     if (list.Batches().empty()) return;
-    using Vertex = DrawList::Vertex;
+    using Vertex = ShapeList::Vertex;
     if (!buffer_) {
         buffer_ = VertexBuffer(sizeof(Vertex),
                                {{VertexAttribute::Float, 2, offsetof(Vertex, position)},
@@ -78,7 +78,7 @@ void Painter::Paint(const DrawList& list) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     size_t firstIndex = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const ShapeList::Batch& batch : list.Batches()) {
         const Shader& shader = ShaderFor(batch.style);
         shader.Use();
         shader.Set("screenSize", screen);
@@ -92,7 +92,7 @@ void Painter::Paint(const DrawList& list) {
     glDisable(GL_BLEND);
 }
 
-const Shader& Painter::ShaderFor(const DrawList::Style& style) {
+const Shader& Painter::ShaderFor(const ShapeList::Style& style) {
     const bool textured = style.texture != nullptr;
     std::optional<Shader>& shader = shaders_[textured];
     if (!shader) shader.emplace(kVertexSource, fmt::format("#define TEXTURED {}\n{}", int(textured), kFragmentSource));

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/canvas/paint/DrawList.h"
+#include "platform/canvas/paint/ShapeList.h"
 #include "platform/render/gl/Shader.h"
 #include "platform/render/gl/VertexBuffer.h"
 
@@ -11,10 +11,10 @@ namespace nextstop {
 /// Blends draw lists over the screen.
 class Painter {
 public:
-    void Paint(const DrawList& list);
+    void Paint(const ShapeList& list);
 
 private:
-    const Shader& ShaderFor(const DrawList::Style& style);
+    const Shader& ShaderFor(const ShapeList::Style& style);
 
     std::optional<VertexBuffer> buffer_;
     /// By whether a style is textured. Rounding and greying are uniforms: each program is compiled again by a

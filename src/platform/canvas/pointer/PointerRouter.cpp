@@ -2,7 +2,6 @@
 
 #include "platform/canvas/Canvases.h"
 #include "platform/device/Screen.h"
-#include "platform/gui/GuiSystem.h"
 #include "platform/input/InputState.h"
 
 namespace nextstop {
@@ -44,7 +43,7 @@ void PointerRouter::Take(const TouchEvent& event) {
     Finger& finger = fingers_[event.finger];
     finger.pointer.finger = event.finger;
     finger.pointer.delta = event.position - std::exchange(finger.pointer.position, event.position);
-    const bool reaches = event.phase != TouchPhase::Canceled && !State<GuiSystem>().Covers(event.position);
+    const bool reaches = event.phase != TouchPhase::Canceled && !State<PointerCover>().Covers(event.position);
     const Ref<Object> hit = reaches ? canvases_.HitTest(event.position) : nullptr;
     Hover(finger, hit);
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/canvas/Pointer.h"
-#include "platform/device/DeviceEvent.h"
+#include "platform/input/DeviceEvent.h"
 
 namespace nextstop {
 

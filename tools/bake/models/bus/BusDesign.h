@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "bake/art/Drawing.h"
@@ -23,6 +24,33 @@ struct WindowRow {
 };
 
 enum class Face { Round, Square, Swept };
+
+/// What a livery lays on the body; Liveries.cpp draws each, in this order.
+enum class Pattern {
+    TwoTone,
+    Rails,
+    Swoosh,
+    Waves,
+    Chequer,
+    Flames,
+    Flowers,
+    Slashes,
+    Retro,
+    Stars,
+    Peaks,
+    Tiger,
+    Skyline
+};
+
+/// A bus has this many paints and as many wheels, as game_data.json lists them.
+inline constexpr int kItemsOfAKind = 5;
+
+/// One paint item: a pattern in three colours over a base.
+struct Livery {
+    Pattern pattern;
+    /// The item's `paintcolor` in game_data.json, its swatch in the garage, is the one of these that stands out.
+    Hex base, second, accent, roof;
+};
 
 /// Everything that makes one bus differ from another. Metres; the origin is on the ground under the centre.
 struct BusDesign {
@@ -56,6 +84,10 @@ struct BusDesign {
     std::vector<float> roofPods;
     /// Its wheels are swapped as models, where otherwise only their texture is.
     bool wheelModels = false;
+    /// The colour that picks out the trims of its wheels.
+    Hex wheelAccent;
+    /// Its paint items, in the order of their keys.
+    std::array<Livery, kItemsOfAKind> liveries;
 
     /// Where the body's surface is at a height: z of the front and back, x of the right side.
     float FrontAt(float y) const { return length / 2 - bonnet - LevelAt(y).front; }

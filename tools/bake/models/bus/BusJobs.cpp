@@ -14,7 +14,6 @@ namespace bake {
 namespace {
 
 constexpr const char* kCode = "models/bus";
-constexpr int kItemsOfAKind = 5;
 
 Model BusModel(const BusDesign& bus) {
     const Shape bodywork = Bodywork(bus);
@@ -40,9 +39,9 @@ void AddItemJobs(Bakery& bakery, int busIndex, int item) {
     const BusDesign& bus = BusDesigns()[busIndex];
     const auto key = [&](const char* kind) { return fmt::format("{}_{}{}", bus.key, kind, item + 1); };
     const auto art = [&](const std::string& name, auto draw) { AddDrawnArt(bakery, name, kCode, draw); };
-    const WheelLook wheel = WheelLookOf(busIndex, item);
+    const WheelLook wheel = WheelLookOf(busIndex, bus.wheelAccent, item);
 
-    art("CarTex/" + key("Paint"), [=] { return PaintTexture(bus, LiveryOf(busIndex, item)); });
+    art("CarTex/" + key("Paint"), [=] { return PaintTexture(bus, bus.liveries[item]); });
     art("CarTex/" + key("Wheel"), [=] { return WheelPicture(wheel, false); });
     art("Icon/" + key("Wheel"), [=] { return WheelPicture(wheel, true); });
     art("Icon/" + key("Borad"), [=] { return BoardIcon(bus, item); });

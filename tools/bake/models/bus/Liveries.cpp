@@ -168,49 +168,16 @@ void Skyline(const Easel& e) {
     }
 }
 
-constexpr Hex kCream = 0xfff4dc, kSnow = 0xf6f8fa, kInk = 0x23262d, kNavy = 0x1d2b5c, kSun = 0xffc928;
-
-constexpr Livery kLiveries[6][5] = {
-    {{TwoTone, 0x1fb5ad, kCream, 0xff8a3c, kCream},
-     {Flowers, 0xff8fb8, kSnow, kSun, kSnow},
-     {Chequer, kSun, kInk, kSnow, kSun},
-     {Waves, 0x8fdcff, 0x1466c4, 0x2fa8ee, kSnow},
-     {Flames, 0x30333d, 0xf2491f, kSun, 0x30333d}},
-    {{Rails, 0xffbe14, kInk, kInk, 0xfff0c2},
-     {Tiger, 0xff8a1f, kInk, kCream, 0xff8a1f},
-     {Flowers, 0x7fd0f5, kSnow, 0xff6f61, kSnow},
-     {Flames, 0xd42a2a, 0xff8a1f, 0xffe45c, kInk},
-     {Stars, 0x4a2f9c, 0xd9549c, kSun, 0x4a2f9c}},
-    {{Slashes, 0x2f7fe0, kSnow, 0x7fe0ff, kSnow},
-     {Swoosh, 0x63c74d, 0x1d7a45, kSnow, kSnow},
-     {Skyline, 0x7a4fd0, 0x1c1a40, 0xff8f6b, 0x7a4fd0},
-     {Retro, kCream, 0xc22f2a, 0xffb020, kCream},
-     {Chequer, 0xf0562e, kInk, kSnow, kSnow}},
-    {{Swoosh, kSnow, 0xff7a2f, kNavy, kSnow},
-     {Waves, 0xffd75e, 0x0e86b8, 0x35cfd0, kSnow},
-     {Peaks, 0x8ed1f7, 0x3d7fb0, kSun, kSnow},
-     {Retro, 0x1f7a5c, 0xff8a3c, kCream, kCream},
-     {Slashes, 0xd8263c, kInk, kSnow, kInk}},
-    {{TwoTone, 0xe0342f, 0xe0342f, kCream, kCream},
-     {TwoTone, 0x1e7d4f, kCream, 0xe6b23c, 0x1e7d4f},
-     {Skyline, 0x2f62c9, 0x141c3d, 0xffb46b, 0x2f62c9},
-     {Flowers, 0xffd23f, kSnow, 0xf0567a, kSnow},
-     {Tiger, kSnow, kInk, 0xc9d0d9, kSnow}},
-    {{Swoosh, 0x5b35b5, 0x241552, kSun, 0x5b35b5},
-     {Slashes, 0xc9d1db, kNavy, 0x19b9e8, kSnow},
-     {Stars, kNavy, 0x1f8fc4, kSun, kNavy},
-     {Peaks, 0xff9a5c, 0x8a3f7a, 0xfff0a8, kCream},
-     {Retro, 0x262931, 0xb8862b, 0xffe08a, 0x262931}},
-};
-
 }  // namespace
 
 void Easel::Below(const std::function<float(float)>& y, const Ink& ink) const {
     drawing.Fill(Graph(left - 0.2f, right + 0.2f, y) + Outline{{right + 0.2f, 0}, {left - 0.2f, 0}}, ink);
 }
 
-const Livery& LiveryOf(int bus, int item) {
-    return kLiveries[bus][item];
+void DrawPattern(Pattern pattern, const Easel& easel) {
+    constexpr void (*kPatterns[])(const Easel&) = {TwoTone, Rails, Swoosh, Waves, Chequer, Flames, Flowers,
+                                                   Slashes, Retro, Stars,  Peaks, Tiger,   Skyline};
+    kPatterns[static_cast<size_t>(pattern)](easel);
 }
 
 }  // namespace bake

@@ -4,8 +4,6 @@
 
 namespace bake {
 
-struct Livery;
-
 /// One upright wall being painted. x runs from `left` to `right`, which on a side is the front of the bus.
 struct Easel {
     Drawing& drawing;
@@ -24,15 +22,8 @@ struct Easel {
     void Below(const std::function<float(float)>& y, const Ink& ink) const;
 };
 
-/// One paint item: a pattern in three colours over a base.
-struct Livery {
-    void (*pattern)(const Easel&);
-    /// The item's `paintcolor` in game_data.json, its swatch in the garage, is the one of these that stands out.
-    Hex base, second, accent, roof;
-};
-
-/// The bus's livery number `item`, both counted from 0.
-const Livery& LiveryOf(int bus, int item);
+/// Lays the pattern on one wall in the easel's livery.
+void DrawPattern(Pattern pattern, const Easel& easel);
 
 /// The whole paint texture: the livery, and over it the glass, doors, grilles and signs.
 std::string PaintTexture(const BusDesign& bus, const Livery& livery);

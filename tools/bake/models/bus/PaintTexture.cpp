@@ -31,7 +31,7 @@ private:
         const bool isSide = wall == Wall::Right || wall == Wall::Left;
         const float half = (isSide ? bus_.length : bus_.width) / 2;
         const Easel easel{d_, livery_, -half, half, bus_.skirt, bus_.Sill(), bus_.height, isSide};
-        livery_.pattern(easel);
+        DrawPattern(livery_.pattern, easel);
         easel.Band(bus_.height - bus_.roofRadius * 0.55f, bus_.height + 1, livery_.roof);
         easel.Band(bus_.skirt - 0.1f, bus_.skirt + 0.45f, d_.Gradient({0, 0, 0.05f, 0.3f}, {0, 0, 0.05f, 0}));
     }

@@ -31,10 +31,8 @@ Outline Spoke(const WheelLook& look, int index) {
 
 }  // namespace
 
-WheelLook WheelLookOf(int bus, int item) {
+WheelLook WheelLookOf(int bus, Hex accent, int item) {
     constexpr Hex kGold = 0xf2c14e, kWhite = 0xf4f1e8, kGraphite = 0x565d6b;
-    constexpr Hex kAccents[] = {0x1fb5ad, 0xffc21c, 0x2f7fe0, 0xff7a2f, 0xe0342f, 0x9a5cf0};
-    const Hex accent = kAccents[bus];
     const WheelLook looks[] = {
         {8 + bus % 2 * 2, 1, 0.62f, 0, 0xc3cad3, 0x9aa3af, kGraphite},
         {12, 1, 1, 0, kChrome, accent, 0xf6f9fc, kWhite, kRimRadius},

@@ -19,8 +19,9 @@ struct WheelLook {
     float bandFrom = 0.74f;
 };
 
-/// The bus's look number `item`, both counted from 0.
-WheelLook WheelLookOf(int bus, int item);
+/// The look number `item` of the bus at `bus` in the designs, both counted from 0, in the bus's own accent. The bus's
+/// place only varies the spokes.
+WheelLook WheelLookOf(int bus, Hex accent, int item);
 
 /// A wheel that shows the picture that WheelPicture draws.
 Shape TexturedWheel(int sides);

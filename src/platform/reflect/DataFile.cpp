@@ -1,4 +1,4 @@
-#include "platform/resources/DataFile.h"
+#include "platform/reflect/DataFile.h"
 
 #include "platform/reflect/Json.h"
 #include "platform/resources/Content.h"

@@ -24,7 +24,7 @@ struct Clip {
 bool Overlap(Rect a, Rect b);
 
 /// Flat triangles in screen pixels, back to front, gathered into as few batches as their order allows.
-class DrawList {
+class ShapeList {
 public:
     struct Vertex {
         Vec2 position;

@@ -1,4 +1,4 @@
-#include "platform/canvas/paint/DrawList.h"
+#include "platform/canvas/paint/ShapeList.h"
 
 namespace nextstop {
 
@@ -22,7 +22,7 @@ bool Clip::Contains(Vec2 point) const {
     return radius <= 0 || glm::length(glm::max(intoCorner, 0.0f)) <= radius;
 }
 
-void DrawList::AddFan(const Style& style, std::span<const Vertex> corners) {
+void ShapeList::AddFan(const Style& style, std::span<const Vertex> corners) {
     if (corners.size() < 3) return;
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {
@@ -36,12 +36,12 @@ void DrawList::AddFan(const Style& style, std::span<const Vertex> corners) {
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
 
-void DrawList::Clear() {
+void ShapeList::Clear() {
     vertices_.clear();
     batches_.clear();
 }
 
-DrawList::Batch& DrawList::BatchFor(const Style& style, Rect bounds) {
+ShapeList::Batch& ShapeList::BatchFor(const Style& style, Rect bounds) {
     // A shape may join an earlier batch as long as it need not be drawn over anything in between.
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
         if (batch->style == style) {

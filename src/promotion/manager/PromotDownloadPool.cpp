@@ -1,0 +1,76 @@
+#include "promotion/manager/PromotDownloadPool.h"
+
+namespace nextstop::Ostrana {
+namespace {
+
+bool Holds(const LoaderList& list, const Loader& loader) {
+    return std::ranges::find(list, loader) != list.end();
+}
+
+void AddWithCheck(LoaderList& list, const Loader& loader) {
+    if (!Holds(list, loader)) list.push_back(loader);
+}
+
+bool HasFailed(const Loader& loader) {
+    return loader->state == LoaderState::Failed;
+}
+
+}  // namespace
+
+bool PromotDownloadPool::HasFreeSlot(int most) const {
+    const std::scoped_lock guard(lock_);
+    return most <= 0 || std::ssize(running_) < most;
+}
+
+bool PromotDownloadPool::IsRunning(const Loader& loader) const {
+    const std::scoped_lock guard(lock_);
+    return Holds(running_, loader);
+}
+
+bool PromotDownloadPool::IsWaiting(const Loader& loader) const {
+    const std::scoped_lock guard(lock_);
+    return Holds(waiting_, loader);
+}
+
+void PromotDownloadPool::Wait(const Loader& loader) {
+    const std::scoped_lock guard(lock_);
+    AddWithCheck(waiting_, loader);
+}
+
+void PromotDownloadPool::Run(const Loader& loader) {
+    const std::scoped_lock guard(lock_);
+    std::erase(waiting_, loader);
+    AddWithCheck(running_, loader);
+}
+
+void PromotDownloadPool::End(const Loader& loader) {
+    const std::scoped_lock guard(lock_);
+    if (HasFailed(loader) && !Holds(waiting_, loader)) waiting_.insert(waiting_.begin(), loader);
+    std::erase(running_, loader);
+}
+
+void PromotDownloadPool::Forget(const Loader& loader) {
+    const std::scoped_lock guard(lock_);
+    std::erase(running_, loader);
+}
+
+Loader PromotDownloadPool::Next(bool reloadFail, int most) {
+    const std::scoped_lock guard(lock_);
+    const auto next = reloadFail ? waiting_.begin() : std::ranges::find_if_not(waiting_, HasFailed);
+    if (next == waiting_.end() || (most > 0 && std::ssize(running_) >= most)) return nullptr;
+    std::ranges::rotate(waiting_, next);
+    return waiting_.front();
+}
+
+int PromotDownloadPool::AddExpired(const Loader& loader) {
+    const std::scoped_lock guard(lock_);
+    AddWithCheck(expired_, loader);
+    return static_cast<int>(expired_.size());
+}
+
+void PromotDownloadPool::Clear() {
+    const std::scoped_lock guard(lock_);
+    running_ = waiting_ = expired_ = {};
+}
+
+}  // namespace nextstop::Ostrana

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <mutex>
+
+#include "promotion/cache/PromotResourceInfoLoader.h"
+
+namespace nextstop::Ostrana {
+
+/// The downloads under way and those waiting for a slot or a retry, under one lock; and the loaders whose address
+/// has expired. It only keeps the queues: starting and ending a download is its owner's.
+class PromotDownloadPool {
+public:
+    /// `most` is the number of downloads at once; 0 or less is no limit.
+    bool HasFreeSlot(int most) const;
+    bool IsRunning(const Loader& loader) const;
+    bool IsWaiting(const Loader& loader) const;
+    /// Queues it, once, to wait for a slot.
+    void Wait(const Loader& loader);
+    /// Counts it as under way.
+    void Run(const Loader& loader);
+    /// No longer under way; one that failed waits again, ahead of the others.
+    void End(const Loader& loader);
+    /// Drops it from those under way, as when its resource has changed.
+    void Forget(const Loader& loader);
+    /// The next waiting loader to start, moved to the front of the queue, if a slot is free. Unless `reloadFail`,
+    /// failed ones are passed over.
+    Loader Next(bool reloadFail, int most);
+
+    /// Records an expired address; gives how many loaders have had one.
+    int AddExpired(const Loader& loader);
+    void Clear();
+
+    // For tools. Read on the main thread only.
+    const LoaderList& running() const { return running_; }
+    const LoaderList& waiting() const { return waiting_; }
+    const LoaderList& expired() const { return expired_; }
+
+private:
+    mutable std::mutex lock_;
+    LoaderList running_;
+    LoaderList waiting_;
+    LoaderList expired_;
+};
+
+}  // namespace nextstop::Ostrana
