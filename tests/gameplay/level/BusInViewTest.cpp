@@ -194,7 +194,7 @@ class BusInView : public LevelTest, public testing::WithParamInterface<Drive> {}
 // than a moment.
 TEST_P(BusInView, NothingHidesTheBusForLong) {
     const Drive& drive = GetParam();
-    if (drive.level == career::kLevelCount) AllowErrors(fmt::format("level{}", career::kLevelCount + 1));
+    if (drive.level == career::LevelCount()) AllowErrors(fmt::format("level{}", career::LevelCount() + 1));
     if (!drive.driver.empty()) {
         std::erase(options.settings, "ads.fill=none");
         options.seed = 1;
@@ -225,7 +225,7 @@ TEST_P(BusInView, NothingHidesTheBusForLong) {
 
 std::vector<Drive> Drives() {
     std::vector<Drive> drives;
-    for (int level = 1; level <= career::kLevelCount; ++level) {
+    for (int level = 1; level <= career::LevelCount(); ++level) {
         drives.push_back({level, ""});
         drives.push_back({level, "", 1});
     }
