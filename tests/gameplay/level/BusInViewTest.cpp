@@ -224,6 +224,10 @@ TEST_P(BusInView, NothingHidesTheBusForLong) {
 }
 
 std::vector<Drive> Drives() {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers make a drive many times slower: one level of each map.
+    return {{1, ""}, {11, ""}, {21, ""}, {31, ""}};
+#endif
     std::vector<Drive> drives;
     for (int level = 1; level <= career::LevelCount(); ++level) {
         drives.push_back({level, ""});
