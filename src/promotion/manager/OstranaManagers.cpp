@@ -64,8 +64,7 @@ void OstranaManagers::Init(bool forceClearAll) {
         events_.Clear();
     }
     events_.AllowSending();
-    ready_.timeLeft = autoFreshResourceTypeTimeInterval;
-    ready_.arrived.clear();
+    ready_.RestartCount(autoFreshResourceTypeTimeInterval);
     ClearViews();
     ClearLists();
     ClearDownloads(forceClearAll);

@@ -27,11 +27,6 @@ bool PromotDownloadPool::IsRunning(const Loader& loader) const {
     return Holds(running_, loader);
 }
 
-bool PromotDownloadPool::IsWaiting(const Loader& loader) const {
-    const std::scoped_lock guard(lock_);
-    return Holds(waiting_, loader);
-}
-
 void PromotDownloadPool::Wait(const Loader& loader) {
     const std::scoped_lock guard(lock_);
     AddWithCheck(waiting_, loader);

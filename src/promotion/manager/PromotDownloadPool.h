@@ -13,7 +13,6 @@ public:
     /// `most` is the number of downloads at once; 0 or less is no limit.
     bool HasFreeSlot(int most) const;
     bool IsRunning(const Loader& loader) const;
-    bool IsWaiting(const Loader& loader) const;
     /// Queues it, once, to wait for a slot.
     void Wait(const Loader& loader);
     /// Counts it as under way.

@@ -64,6 +64,11 @@ void PromotReadyLists::Arrive(PromotResourceType type) {
     if (std::ranges::find(arrived, type) == arrived.end()) arrived.push_back(type);
 }
 
+void PromotReadyLists::RestartCount(float interval) {
+    arrived.clear();
+    timeLeft = interval;
+}
+
 bool PromotReadyLists::CountDown(float delta, float interval) {
     if (arrived.empty()) return false;
     timeLeft -= delta;

@@ -49,6 +49,8 @@ public:
 
     /// A download of this type has arrived.
     void Arrive(PromotResourceType type);
+    /// Forgets what has arrived, and starts the count at `interval`.
+    void RestartCount(float interval);
     /// Counts real time down while something has arrived; true, and the count starts over, each `interval`.
     bool CountDown(float delta, float interval);
     ResourceTypes TakeArrived() { return std::exchange(arrived, {}); }

@@ -144,8 +144,9 @@ TEST_F(ManagerParts, ReadyListsFollowTheListAndLoseInstalledGames) {
 
 TEST(PromotReadyLists, CountsDownOnlyWhileSomethingHasArrived) {
     PromotReadyLists lists;
-    lists.timeLeft = 10;
-    EXPECT_FALSE(lists.CountDown(20, 10));
+    lists.Arrive(PromotResourceType::ShortVideo);
+    lists.RestartCount(10);
+    EXPECT_FALSE(lists.CountDown(20, 10)) << "a restart forgets what had arrived";
     EXPECT_EQ(lists.timeLeft, 10);
     lists.Arrive(PromotResourceType::Icon);
     lists.Arrive(PromotResourceType::Icon);

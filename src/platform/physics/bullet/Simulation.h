@@ -42,7 +42,6 @@ public:
     void Add(Fixture& fixture);
     void Remove(Fixture& fixture);
 
-    const std::vector<Body*>& Bodies() const { return bodies_; }
     btDiscreteDynamicsWorld& World() { return world_; }
 
 private:
