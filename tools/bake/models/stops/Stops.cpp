@@ -73,13 +73,15 @@ Model Platform() {
         .Add("Platform", glass.At(shelterAt).Painted(Rgb(0xbfe6ff).WithAlpha(0.4f)), "Stops/Glass");
 }
 
-/// The lines lie just outside the room that the bus must fit in, save the one along the kerb.
+/// The lines lie just outside the room that the bus must fit in, save the one along the kerb. They are white, so that
+/// the one by the kerb stands out from the platform's amber edge, and wide enough to read under a wheel from the chase
+/// camera.
 Shape BayLines(Vec2 size) {
-    constexpr float kLine = 0.28f;
+    constexpr float kLine = 0.36f;
     const Shape side = Ground({kLine, size.y + 2 * kLine});
     const Shape ends = Ground({size.x, kLine}).Repeated(2, {0, 0, size.y + kLine}).At(0, 0, -(size.y + kLine) / 2);
     const Shape chevron = Polygon({{0, 0, 0.7f}, {0.9f, 0, -0.1f}, {0.9f, 0, -0.7f}, {0, 0, 0.1f}}).Mirrored();
-    return (side.At(-(size.x + kLine) / 2, 0, 0) + side.At((size.x - kLine) / 2, 0, 0) + ends).Painted(kAmber) +
+    return (side.At(-(size.x + kLine) / 2, 0, 0) + side.At((size.x - kLine) / 2, 0, 0) + ends).Painted(0xffffff) +
            chevron.Repeated(3, {0, 0, 1.5f}).At(0, 0, 2).Painted(0xffffff);
 }
 
