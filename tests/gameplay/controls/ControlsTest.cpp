@@ -107,6 +107,40 @@ TEST_F(Controls, FullTiltTurnsTheWheelsToTheLockAndNoFurther) {
     EXPECT_GT(Yaw(), 20);
 }
 
+// The keys, the arrows and the drawn wheel, each held right at its fullest, bring the wheels to the lock and no further
+// (tilt, which goes beyond the keys' travel, has its own test above).
+TEST_F(Controls, EveryWayOfSteeringStopsAtTheLock) {
+    const auto dragWheelPastItsStop = [this] {
+        Touch("down", "Wheel", 1, {0, 100});
+        for (const Vec2& at : {Vec2(100, 0), Vec2(-1, -100), Vec2(-100, 0), Vec2(0, 100)}) {
+            StepFrames();
+            Touch("move", "Wheel", 1, at);
+        }
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Arrows", [this] { Press("Right"); }},
+        {"Arrows", [this] { Touch("down", "Right", 1); }},
+        {"Wheel", dragWheelPastItsStop},
+    };
+    for (const auto& [panel, steer] : ways) {
+        SCOPED_TRACE(panel);
+        Object& controls = Show(fmt::format(R"({{"template": "Driving/Controls{}"}})", panel));
+        PutBus({-100, 0, 0});
+        steer();
+        Step(2);
+        EXPECT_NEAR(bus->FrontLeftWheelCollider->steerAngle, bus->steerAngle, 0.01f) << "short of the lock";
+        Press("Up");
+        const float most = Largest([&] { return bus->FrontRightWheelCollider->steerAngle - bus->steerAngle; }, 2);
+        EXPECT_LT(most, 0.5f) << "past the lock while driving";
+
+        Release("Up");
+        Release("Right");
+        for (const int finger : {0, 1, 2}) Do("pointer", "up", 0, 0, finger);
+        DestroyNow(controls);
+        StepFrames();
+    }
+}
+
 TEST_F(Controls, TouchAxesComeAndGoWithTheirControls) {
     Object& pad = Show(R"({"name": "Pad", "size": 400, "Image": {}, "TouchPad": {},
                            "AccelerometerAxis_Z": {"axisName": "Lean"}})");
