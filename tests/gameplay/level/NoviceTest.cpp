@@ -1,6 +1,7 @@
 #include "LevelTest.h"
 #include "level-times/Career.h"
 #include "platform/input/Input.h"
+#include "playtest/autopilot/Novice.h"
 
 namespace nextstop {
 namespace {
@@ -55,6 +56,25 @@ TEST_F(LevelTest, TheNoviceRepeatsFromASeedAndPressesKeysAsAPersonWould) {
     }
     EXPECT_EQ(left[0], left[1]);
     EXPECT_THROW(Do("drive", 1, "expert"), DataError);
+}
+
+// Cut into short drives, it is still one person: its mind is made up no more often, for the keys it lifted at each end.
+TEST_F(LevelTest, TheNoviceThinksNoFasterInShortDrives) {
+    career::Choose(1, {1});
+    Do("load", "ingame");
+    double lastPress = -INFINITY, shortestGap = INFINITY;
+    const auto frame = game().runFrame;
+    game().runFrame = [&](double seconds) {
+        frame(seconds);
+        const bool pressed = std::ranges::any_of(std::array{"Left", "Right", "Up", "Down", "Space"}, Input::KeyDown);
+        if (!pressed) return;
+        shortestGap = std::min(shortestGap, Clock::Real() - lastPress);
+        lastPress = Clock::Real();
+    };
+    for (int drive = 0; drive < 200; ++drive) Do("drive", 0.05, "novice");
+    game().runFrame = frame;
+    ASSERT_TRUE(std::isfinite(lastPress)) << "it pressed no key";
+    EXPECT_GE(shortestGap, playtest::Novice::kLeastThought - playtest::Driver::kFrame / 2) << "s between two presses";
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ Keys Novice::Decide() {
 }
 
 Keys Novice::LetGo() {
+    // Lifting the keys is no new decision: the next one still waits its turn.
     for (bool Keys::*key : kKeys) Hold(key, false, Clock::Real());
-    nextThought_ = 0;
     return keys_;
 }
 
