@@ -40,7 +40,6 @@ public:
     RecordField(DataRecord& record, const char* name) : record_(record), name_(name) { record.fields_.push_back(this); }
     RecordField(const RecordField&) = delete;
 
-public:
     /// As the game's own assignments do: the value is saved at once. Throws DataError on a value that does not fit.
     virtual void Assign(const Value& value) = 0;
 

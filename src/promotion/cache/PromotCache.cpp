@@ -192,7 +192,7 @@ std::string PartialFilePath() {
 }
 
 std::string WritablePartialFilePath() {
-    const std::string path = PartialFilePath();
+    std::string path = PartialFilePath();
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0) return "";
     close(file);
