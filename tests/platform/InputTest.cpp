@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/app/State.h"
+#include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "support/GameTest.h"
 
@@ -35,6 +37,39 @@ TEST_F(InputTest, APressIsReportedInExactlyOneFrameHoweverBrief) {
     EXPECT_FALSE(Input::ButtonDown("Jump"));
     EXPECT_TRUE(Input::Button("Jump"));
     EXPECT_THROW(Do("key", "Upp", true), DataError);
+}
+
+TEST_F(InputTest, AHeldKeysRepeatsAreNoFreshPress) {
+    // Held, L would blink the headlights and Escape back out screen after screen.
+    for (const char* key : {"L", "Escape"}) {
+        Do("key", key, true);
+        StepFrames();
+        EXPECT_TRUE(Input::KeyDown(key)) << key;
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            State<Device>().Send(KeyEvent{key, true, true});
+            StepFrames();
+            EXPECT_FALSE(Input::KeyDown(key)) << key << ", repeat " << repeat;
+            EXPECT_TRUE(Input::Key(key)) << key;
+        }
+        Do("key", key, false);
+        StepFrames();
+    }
+}
+
+TEST_F(InputTest, AnAxisLeavesTheOppositeWayAtOnceWhenItsOtherKeyTakesOver) {
+    // From full brake to the gas pedal, the bus must not ramp back through the brake.
+    for (const auto& [axis, positive, negative] : {std::array{"Vertical", "Up", "Down"}, {"Horizontal", "D", "A"}}) {
+        Do("key", negative, true);
+        Step(1);
+        ASSERT_EQ(Input::Axis(axis), -1) << axis;
+        Do("key", negative, false);
+        Do("key", positive, true);
+        StepFrames();
+        EXPECT_GT(Input::Axis(axis), 0) << axis;
+        EXPECT_LE(Input::Axis(axis), 0.5f) << axis << " still rises from rest";
+        Do("key", positive, false);
+        Step(1);
+    }
 }
 
 TEST_F(InputTest, ATouchGoesThroughItsPhases) {

@@ -65,6 +65,7 @@ TEST(BusGearbox, ChoosesItsChanges) {
          {.speed = 70, .engineRpm = 1400, .idleRpm = idle},
          {2}},
         {"down to the first at rest", true, 4, false, {.speed = 0, .engineRpm = 1000, .idleRpm = idle}, {0}},
+        {"not down during a change", true, 3, true, {.speed = 70, .engineRpm = 1400, .idleRpm = idle}, {}},
         {"not down while the engine pulls", true, 3, false, {.speed = 70, .engineRpm = 1500, .idleRpm = idle}, {}},
         {"manual: up on the button", false, 2, false, {.speed = 0, .shiftUp = true}, {3}},
         {"manual: never by speed", false, 0, false, {.speed = 100, .engineRpm = 6000}, {}},
