@@ -6,6 +6,7 @@
 #include "platform/resources/Content.h"
 #include "platform/scene/Scenes.h"
 #include "support/GameTest.h"
+#include "support/Hearing.h"
 
 namespace nextstop {
 namespace {
@@ -134,6 +135,30 @@ TEST_F(AudioTest, EveryGroupAndPlaylistIsHeardAndObeysItsOwnVolume) {
 
     Audio::PlaySound("Nothing");
     ExpectError("\"Nothing\"");
+}
+
+TEST_F(AudioTest, EverySoundThatStopsFadesOutInsteadOfClicking) {
+    ListenIn();
+    const std::pair<const char*, std::function<void(AudioSource&)>> cuts[] = {
+        {"stopped", [](AudioSource& source) { source.Stop(); }},
+        {"paused", [](AudioSource& source) { source.Pause(); }},
+        {"muted", [](AudioSource& source) { source.mute = true; }},
+        {"silenced", [](AudioSource& source) { source.volume = 0; }},
+        {"destroyed", [this](AudioSource& source) { Destroy(source.object()); }},
+        {"left with its scene", [](AudioSource&) { Scenes::LoadNow("ThemeGallery"); }},
+        {"under an application pause",
+         [](AudioSource&) { Application::Current().SetPaused(PauseReason::Device, true); }},
+    };
+    for (const auto& [how, cut] : cuts) {
+        auto& source = Spawn(R"({"AudioSource": {"clip": "loops/siren", "loop": true, "playOnEnable": true}})")
+                           .Require<AudioSource>();
+        const std::vector<float> heard = HearFrames(game(), 30, 15, [&] { cut(source); });
+        EXPECT_LT(FallBeforeSilence(heard), -20) << how;
+        EXPECT_LT(std::abs(heard.back()), kSilent) << how;
+        Application::Current().SetPaused(PauseReason::Device, false);
+        Scenes::LoadNow("ThemeGallery");
+        StepFrames(2);
+    }
 }
 
 TEST_F(AudioTest, ASceneChangeEndsOnlyTheLoopingSounds) {

@@ -7,6 +7,8 @@
 namespace nextstop {
 namespace {
 
+static_assert(AudioOutput::kListenRate == Mixer::kLoopbackRate);
+
 constexpr float kLowestPitch = 0.01f;
 /// Even a sound straight to one side reaches the other ear.
 constexpr float kWidestPan = 0.6f;
@@ -51,7 +53,7 @@ void AudioOutput::Run(Phase phase) {
 }
 
 void AudioOutput::OnPause(bool paused) {
-    if (paused && mixer_) mixer_->Play({});
+    if (paused && mixer_) mixer_->Hush();
 }
 
 void AudioOutput::AddVoices(const AudioSource& source, std::vector<Voice>& voices) const {

@@ -14,6 +14,9 @@ public:
     AudioOutput();
     ~AudioOutput() override;
 
+    /// Samples a second, in what Listen() gives.
+    static constexpr int kListenRate = 44100;
+
     /// With "loopback": the next stretch of what the player would hear, left and right interleaved.
     std::vector<float> Listen(float seconds);
 

@@ -11,6 +11,19 @@
 namespace nextstop {
 namespace {
 
+// OpenAL steps a source's gain smoothly across the next update that it mixes, but stops or deletes a source dead,
+// which clicks. So a voice that ends is turned down by 20 dB over one update and to silence over the next, and only
+// then let go. A loopback device mixes each render as one update, of at most 2048 samples.
+constexpr float kFirstStepDown = 0.1f;
+/// Updates a second on speakers: a voice is then 20 dB down within a sixtieth of a second.
+constexpr ALCint kSpeakerUpdates = 60;
+/// How long one step down surely takes on speakers: the update under way when it was asked for, and the next.
+constexpr int64_t kSpeakerStepNanoseconds = 2'000'000'000 / kSpeakerUpdates;
+/// Samples in one update of the loopback device: as long as a speakers' one.
+constexpr int kLoopbackUpdate = Mixer::kLoopbackRate / kSpeakerUpdates;
+/// A device whose clock stands still must not gather sources: past this many fading, the oldest go at once.
+constexpr size_t kMostFading = 64;
+
 void Adjust(ALuint source, const Voice& voice) {
     alSourcef(source, AL_GAIN, voice.gain);
     alSourcef(source, AL_PITCH, voice.pitch);
@@ -42,6 +55,8 @@ std::unique_ptr<Mixer> Mixer::Open(Output output) {
     if (loopback) {
         attributes.insert(attributes.end(), {ALC_FREQUENCY, kLoopbackRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                              ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    } else {
+        attributes.insert(attributes.end(), {ALC_REFRESH, kSpeakerUpdates});
     }
     attributes.push_back(0);
     ALCcontext* context = alcCreateContext(device, attributes.data());
@@ -51,11 +66,13 @@ std::unique_ptr<Mixer> Mixer::Open(Output output) {
     }
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);
-    return std::make_unique<Mixer>(device, context);
+    return std::make_unique<Mixer>(device, context, loopback);
 }
 
 Mixer::~Mixer() {
-    Play({});
+    alcMakeContextCurrent(context_);
+    for (const auto& [id, playing] : sources_) alDeleteSources(1, &playing.source);
+    for (const Playing& fading : fading_) alDeleteSources(1, &fading.source);
     for (const Buffer& buffer : buffers_) alDeleteBuffers(1, &buffer.name);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -64,11 +81,20 @@ Mixer::~Mixer() {
 
 void Mixer::Play(const std::vector<Voice>& voices) {
     alcMakeContextCurrent(context_);
-    std::erase_if(sources_, [&](const auto& playing) {
-        if (std::ranges::find(voices, playing.first, &Voice::id) != voices.end()) return false;
-        alDeleteSources(1, &playing.second);
-        return true;
-    });
+    StepDown();
+    for (auto playing = sources_.begin(); playing != sources_.end();) {
+        if (std::ranges::find(voices, playing->first, &Voice::id) != voices.end()) {
+            ++playing;
+            continue;
+        }
+        TurnDown(playing->second, playing->second.gain * kFirstStepDown);
+        fading_.push_back(std::move(playing->second));
+        playing = sources_.erase(playing);
+    }
+    while (fading_.size() > kMostFading) {
+        alDeleteSources(1, &fading_.front().source);
+        fading_.erase(fading_.begin());
+    }
     std::erase_if(buffers_, [](const Buffer& buffer) {
         if (buffer.samples.use_count() > 1) return false;
         alDeleteBuffers(1, &buffer.name);
@@ -76,25 +102,72 @@ void Mixer::Play(const std::vector<Voice>& voices) {
     });
     for (const Voice& voice : voices) {
         const auto playing = sources_.find(voice.id);
-        playing == sources_.end() ? Start(voice) : Adjust(playing->second, voice);
+        if (playing == sources_.end()) {
+            Start(voice);
+        } else {
+            Adjust(playing->second.source, voice);
+            playing->second.gain = voice.gain;
+        }
     }
 }
 
+void Mixer::Hush() {
+    alcMakeContextCurrent(context_);
+    for (auto& [id, playing] : sources_) fading_.push_back(std::move(playing));
+    sources_.clear();
+    for (Playing& fading : fading_) TurnDown(fading, 0);
+}
+
 std::vector<float> Mixer::Render(int frames) {
+    alcMakeContextCurrent(context_);
     std::vector<float> mixed(frames * 2);
-    alcRenderSamplesSOFT(device_, mixed.data(), frames);
+    // In updates as a sound card's, so that a fade takes its steps however much is rendered at once.
+    for (int done = 0; done < frames; done += kLoopbackUpdate) {
+        alcRenderSamplesSOFT(device_, &mixed[done * 2], std::min(kLoopbackUpdate, frames - done));
+        StepDown();
+    }
     return mixed;
+}
+
+void Mixer::StepDown() {
+    const int64_t now = Clock();
+    std::erase_if(fading_, [&](Playing& fading) {
+        if (fading.nextStep > now) return false;
+        if (fading.gain > 0) {
+            TurnDown(fading, 0);
+            return false;
+        }
+        alDeleteSources(1, &fading.source);
+        return true;
+    });
 }
 
 void Mixer::Start(const Voice& voice) {
     ALuint source = 0;
     alGenSources(1, &source);
     if (source == 0) return;  // All in use; the next frame tries again.
-    sources_[voice.id] = source;
+    sources_[voice.id] = {.source = source, .samples = voice.samples, .gain = voice.gain};
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.samples)));
     alSourcef(source, AL_SEC_OFFSET, voice.time);
     Adjust(source, voice);
+    // Picked up part of the way in, as after a pause, a sound rises over the first update instead of on a step.
+    const bool partWay = voice.time > 0;
+    if (partWay) alSourcef(source, AL_GAIN, 0);
     alSourcePlay(source);
+    if (partWay) alSourcef(source, AL_GAIN, voice.gain);
+}
+
+void Mixer::TurnDown(Playing& playing, float gain) {
+    alSourcef(playing.source, AL_GAIN, gain);
+    playing.gain = gain;
+    // A loopback device mixes only when asked to render, and takes the step in its next update.
+    playing.nextStep = Clock() + (loopback_ ? 1 : kSpeakerStepNanoseconds);
+}
+
+int64_t Mixer::Clock() const {
+    ALCint64SOFT clock = 0;
+    alcGetInteger64vSOFT(device_, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+    return clock;
 }
 
 unsigned Mixer::BufferOf(const std::shared_ptr<const Samples>& samples) {
