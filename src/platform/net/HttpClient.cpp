@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <netdb.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/reflect/Text.h"
@@ -58,18 +60,43 @@ std::optional<Endpoint> EndpointOf(const sockaddr& address) {
     return endpoint;
 }
 
-bool IsPublic(const Endpoint& endpoint) {
-    const auto& b = endpoint.bytes;
-    if (endpoint.isV6) {
-        const bool unspecifiedOrLoopback = std::all_of(b.begin(), b.end() - 1, [](uint8_t x) { return x == 0; });
-        return !unspecifiedOrLoopback && (b[0] & 0xfe) != 0xfc  // unique local
-               && !(b[0] == 0xfe && (b[1] & 0x80) == 0x80)      // link-local and the old site-local
-               && b[0] != 0xff;                                 // multicast
+bool IsPublicV4(const uint8_t* b) {
+    const auto in = [&](std::initializer_list<uint8_t> prefix, uint8_t mask) {
+        return std::equal(prefix.begin(), prefix.end() - 1, b) && (b[prefix.size() - 1] & mask) == *(prefix.end() - 1);
+    };
+    return !in({0}, 0xff) && !in({10}, 0xff) && !in({127}, 0xff) && !in({169, 254}, 0xff) && !in({172, 16}, 0xf0) &&
+           !in({192, 168}, 0xff) && !in({100, 64}, 0xc0)                       // the carriers' shared range
+           && !in({192, 0, 0}, 0xff) && !in({198, 18}, 0xfe)                   // protocol assignments, benchmarks
+           && !in({192, 0, 2}, 0xff) && !in({198, 51, 100}, 0xff) && !in({203, 0, 113}, 0xff)  // documentation
+           && b[0] < 224;                                                       // multicast, reserved and broadcast
+}
+
+bool IsPublicV6(const std::array<uint8_t, 16>& b) {
+    const bool unspecifiedOrLoopback = std::all_of(b.begin(), b.end() - 1, [](uint8_t x) { return x == 0; });
+    // 6to4 reaches the IPv4 address it holds.
+    if (b[0] == 0x20 && b[1] == 0x02) return IsPublicV4(&b[2]);
+    return !unspecifiedOrLoopback && (b[0] & 0xfe) != 0xfc               // unique local
+           && !(b[0] == 0xfe && (b[1] & 0x80) == 0x80)                   // link-local and the old site-local
+           && b[0] != 0xff                                               // multicast
+           && !(b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0d && b[3] == 0xb8)  // documentation
+           && !(b[0] == 0 && b[1] == 0x64 && b[2] == 0xff && b[3] == 0x9b && b[4] == 0 && b[5] == 1);  // local NAT64
+}
+
+/// One of this device's interfaces holds it: a connection there stays on the device, whatever its range.
+bool IsOwn(const Endpoint& endpoint) {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> held(interfaces, freeifaddrs);
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        if (!each->ifa_addr) continue;
+        const std::optional<Endpoint> own = EndpointOf(*each->ifa_addr);
+        if (own && own->isV6 == endpoint.isV6 && own->bytes == endpoint.bytes) return true;
     }
-    return b[0] != 0 && b[0] != 10 && b[0] != 127 && !(b[0] == 169 && b[1] == 254) &&
-           !(b[0] == 172 && (b[1] & 0xf0) == 16) && !(b[0] == 192 && b[1] == 168) &&
-           !(b[0] == 100 && (b[1] & 0xc0) == 64)  // the carriers' shared range
-           && b[0] < 224;                         // multicast, reserved and broadcast
+    return false;
+}
+
+bool IsPublic(const Endpoint& endpoint) {
+    return (endpoint.isV6 ? IsPublicV6(endpoint.bytes) : IsPublicV4(endpoint.bytes.data())) && !IsOwn(endpoint);
 }
 
 }  // namespace
