@@ -84,7 +84,7 @@ TEST_F(LevelTest, AWinsPayCannotOverflowTheCoins) {
     const struct {
         std::optional<int> perStar;
         int before, after;
-    } cases[] = {{std::nullopt, 300, 330}, {kStarPay.most, kMost - 100, kMost}, {kStarPay.most, 0, kMost}};
+    } cases[] = {{std::nullopt, 300, 330}, {kMost / 3, kMost - 100, kMost}, {kMost / 3, 0, kMost}};
     for (const auto& c : cases) {
         Play();
         LevelData& level = *rule().nowLevelData();
