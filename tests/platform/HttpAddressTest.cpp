@@ -73,11 +73,13 @@ TEST(HttpAddress, NoneOfTheDevicesOwnAddressesIsPublic) {
     ASSERT_EQ(getifaddrs(&interfaces), 0);
     int checked = 0;
     for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
-        if (!each->ifa_addr || (each->ifa_addr->sa_family != AF_INET && each->ifa_addr->sa_family != AF_INET6)) continue;
+        if (!each->ifa_addr || (each->ifa_addr->sa_family != AF_INET && each->ifa_addr->sa_family != AF_INET6))
+            continue;
         char text[INET6_ADDRSTRLEN] = {};
-        const void* bytes = each->ifa_addr->sa_family == AF_INET
-                                ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(each->ifa_addr)->sin_addr)
-                                : &reinterpret_cast<const sockaddr_in6*>(each->ifa_addr)->sin6_addr;
+        const void* bytes =
+            each->ifa_addr->sa_family == AF_INET
+                ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(each->ifa_addr)->sin_addr)
+                : &reinterpret_cast<const sockaddr_in6*>(each->ifa_addr)->sin6_addr;
         inet_ntop(each->ifa_addr->sa_family, bytes, text, sizeof text);
         EXPECT_FALSE(IsPublicAddress(*each->ifa_addr)) << each->ifa_name << " " << text;
         ++checked;

@@ -10,8 +10,8 @@
 #include "platform/resources/Content.h"
 #include "platform/store/PreferenceFile.h"
 #include "shell/Menus.h"
-#include "support/ReadOnly.h"
 #include "support/GameTest.h"
+#include "support/ReadOnly.h"
 
 namespace nextstop {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/net/HttpClient.h"
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -65,19 +65,19 @@ bool IsPublicV4(const uint8_t* b) {
         return std::equal(prefix.begin(), prefix.end() - 1, b) && (b[prefix.size() - 1] & mask) == *(prefix.end() - 1);
     };
     return !in({0}, 0xff) && !in({10}, 0xff) && !in({127}, 0xff) && !in({169, 254}, 0xff) && !in({172, 16}, 0xf0) &&
-           !in({192, 168}, 0xff) && !in({100, 64}, 0xc0)                       // the carriers' shared range
-           && !in({192, 0, 0}, 0xff) && !in({198, 18}, 0xfe)                   // protocol assignments, benchmarks
+           !in({192, 168}, 0xff) && !in({100, 64}, 0xc0)      // the carriers' shared range
+           && !in({192, 0, 0}, 0xff) && !in({198, 18}, 0xfe)  // protocol assignments, benchmarks
            && !in({192, 0, 2}, 0xff) && !in({198, 51, 100}, 0xff) && !in({203, 0, 113}, 0xff)  // documentation
-           && b[0] < 224;                                                       // multicast, reserved and broadcast
+           && b[0] < 224;  // multicast, reserved and broadcast
 }
 
 bool IsPublicV6(const std::array<uint8_t, 16>& b) {
     const bool unspecifiedOrLoopback = std::all_of(b.begin(), b.end() - 1, [](uint8_t x) { return x == 0; });
     // 6to4 reaches the IPv4 address it holds.
     if (b[0] == 0x20 && b[1] == 0x02) return IsPublicV4(&b[2]);
-    return !unspecifiedOrLoopback && (b[0] & 0xfe) != 0xfc               // unique local
-           && !(b[0] == 0xfe && (b[1] & 0x80) == 0x80)                   // link-local and the old site-local
-           && b[0] != 0xff                                               // multicast
+    return !unspecifiedOrLoopback && (b[0] & 0xfe) != 0xfc                     // unique local
+           && !(b[0] == 0xfe && (b[1] & 0x80) == 0x80)                         // link-local and the old site-local
+           && b[0] != 0xff                                                     // multicast
            && !(b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0d && b[3] == 0xb8)  // documentation
            && !(b[0] == 0 && b[1] == 0x64 && b[2] == 0xff && b[3] == 0x9b && b[4] == 0 && b[5] == 1);  // local NAT64
 }

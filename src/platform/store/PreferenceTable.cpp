@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <bit>
+#include <fstream>
 #include <utility>
 
 namespace nextstop {
@@ -110,11 +110,13 @@ int64_t PreferenceTable::CheckOf(std::string_view key, const PreferenceValue& va
 }
 
 PreferenceTable::PreferenceTable(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
-    // SQLite takes a short file for an empty database and writes a new one over it, so the player's bytes would be gone.
+    // SQLite takes a short file for an empty database and writes a new one over it, so the player's bytes would be
+    // gone.
     if (std::ifstream found(file, std::ios::binary); found) {
         std::array<char, sizeof kHeader> header{};
         found.read(header.data(), header.size());
-        if (found.gcount() > 0 && std::string_view(header.data(), header.size()) != std::string_view(kHeader, sizeof kHeader)) {
+        if (found.gcount() > 0 &&
+            std::string_view(header.data(), header.size()) != std::string_view(kHeader, sizeof kHeader)) {
             throw DamagedSave("it is not a database");
         }
     }
@@ -131,8 +133,8 @@ PreferenceRows PreferenceTable::Read() {
     PreferenceRows read;
     if (!Statement(database_.get(), "SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").Step()) return read;
     // A save from before the checks is read as it stands: the column is added when the save can be written.
-    const char* select = HasChecks() ? "SELECT key, value, checksum FROM preferences"
-                                     : "SELECT key, value, NULL FROM preferences";
+    const char* select =
+        HasChecks() ? "SELECT key, value, checksum FROM preferences" : "SELECT key, value, NULL FROM preferences";
     for (Statement rows(database_.get(), select); rows.Step();) {
         std::string key = rows.Text(0);
         auto value = rows.Value(1);

@@ -99,7 +99,8 @@ TEST_F(LevelTest, AWinsPayCannotOverflowTheCoins) {
         Restart();
         EXPECT_EQ(Player().money, c.after) << "read back, not refused";
     }
-    ExpectError((content / "data/game_data.json").string() + ": level2.money: must be from 0 to 715827882, not 800000000");
+    ExpectError((content / "data/game_data.json").string() +
+                ": level2.money: must be from 0 to 715827882, not 800000000");
 }
 
 TEST_F(LevelTest, NextWaitsForTheStarsAndAdvancesOnce) {
