@@ -60,26 +60,43 @@ std::optional<Endpoint> EndpointOf(const sockaddr& address) {
     return endpoint;
 }
 
-bool IsPublicV4(const uint8_t* b) {
-    const auto in = [&](std::initializer_list<uint8_t> prefix, uint8_t mask) {
-        return std::equal(prefix.begin(), prefix.end() - 1, b) && (b[prefix.size() - 1] & mask) == *(prefix.end() - 1);
-    };
-    return !in({0}, 0xff) && !in({10}, 0xff) && !in({127}, 0xff) && !in({169, 254}, 0xff) && !in({172, 16}, 0xf0) &&
-           !in({192, 168}, 0xff) && !in({100, 64}, 0xc0)      // the carriers' shared range
-           && !in({192, 0, 0}, 0xff) && !in({198, 18}, 0xfe)  // protocol assignments, benchmarks
-           && !in({192, 0, 2}, 0xff) && !in({198, 51, 100}, 0xff) && !in({203, 0, 113}, 0xff)  // documentation
-           && b[0] < 224;  // multicast, reserved and broadcast
+/// An address range: its first bytes and the length of its prefix in bits.
+template <size_t N>
+struct Block {
+    std::array<uint8_t, N> start;
+    int bits;
+
+    bool Holds(const uint8_t* address) const {
+        const int whole = bits / 8, rest = bits % 8;
+        const auto mask = static_cast<uint8_t>(0xff00 >> rest);
+        return std::equal(start.begin(), start.begin() + whole, address) &&
+               (rest == 0 || (address[whole] & mask) == start[whole]);
+    }
+};
+
+// What is not reached from everywhere: this network, private, shared, loopback, link-local, protocol assignments,
+// documentation, benchmarks, and multicast, reserved and broadcast.
+constexpr Block<4> kLocalV4[] = {
+    {{0}, 8},          {{10}, 8},         {{100, 64}, 10},  {{127}, 8},      {{169, 254}, 16},     {{172, 16}, 12},
+    {{192, 0, 0}, 24}, {{192, 0, 2}, 24}, {{192, 168}, 16}, {{198, 18}, 15}, {{198, 51, 100}, 24}, {{203, 0, 113}, 24},
+    {{224}, 3},
+};
+
+// Unique local, link-local with the old site-local, multicast, documentation and the local-use NAT64 prefix.
+constexpr Block<16> kLocalV6[] = {
+    {{0xfc}, 7}, {{0xfe, 0x80}, 9}, {{0xff}, 8}, {{0x20, 0x01, 0x0d, 0xb8}, 32}, {{0, 0x64, 0xff, 0x9b, 0, 1}, 48},
+};
+
+bool IsPublicV4(const uint8_t* bytes) {
+    return std::ranges::none_of(kLocalV4, [&](const Block<4>& block) { return block.Holds(bytes); });
 }
 
-bool IsPublicV6(const std::array<uint8_t, 16>& b) {
-    const bool unspecifiedOrLoopback = std::all_of(b.begin(), b.end() - 1, [](uint8_t x) { return x == 0; });
+bool IsPublicV6(const std::array<uint8_t, 16>& bytes) {
     // 6to4 reaches the IPv4 address it holds.
-    if (b[0] == 0x20 && b[1] == 0x02) return IsPublicV4(&b[2]);
-    return !unspecifiedOrLoopback && (b[0] & 0xfe) != 0xfc                     // unique local
-           && !(b[0] == 0xfe && (b[1] & 0x80) == 0x80)                         // link-local and the old site-local
-           && b[0] != 0xff                                                     // multicast
-           && !(b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0d && b[3] == 0xb8)  // documentation
-           && !(b[0] == 0 && b[1] == 0x64 && b[2] == 0xff && b[3] == 0x9b && b[4] == 0 && b[5] == 1);  // local NAT64
+    if (bytes[0] == 0x20 && bytes[1] == 0x02) return IsPublicV4(&bytes[2]);
+    const bool unspecifiedOrLoopback = std::all_of(bytes.begin(), bytes.end() - 1, [](uint8_t x) { return x == 0; });
+    return !unspecifiedOrLoopback &&
+           std::ranges::none_of(kLocalV6, [&](const Block<16>& block) { return block.Holds(bytes.data()); });
 }
 
 /// One of this device's interfaces holds it: a connection there stays on the device, whatever its range.
