@@ -79,9 +79,14 @@ TEST_F(SavedRecords, ASavedNumberOutOfItsRangeIsNamedWithTheFileAndTheDatabaseVa
     }
 }
 
-TEST_F(SavedRecords, CoinSumsSaturate) {
+TEST_F(SavedRecords, CoinSumsStopAtTheEndsOfTheirRange) {
     Player().money += std::numeric_limits<int>::max();
     EXPECT_EQ(Player().money, std::numeric_limits<int>::max());
+    Player().money -= std::numeric_limits<int>::max();
+    Player().money -= std::numeric_limits<int>::max();
+    EXPECT_EQ(Player().money, 0);
+    Restart();
+    EXPECT_EQ(Player().money, 0);
 }
 
 TEST_F(SavedRecords, OnlyALockedNextLevelCanBeSkippedTo) {
@@ -97,7 +102,7 @@ TEST_F(SavedRecords, OnlyALockedNextLevelCanBeSkippedTo) {
     main.SetNextLevelUnlock();
     EXPECT_FALSE(Preferences::Has(PastTheLast() + "_isunlcok"));
     ExpectError("Null Item Of Target Key:" + PastTheLast());
-    ExpectError("no LevelData \"" + PastTheLast() + "\"");
+    ExpectError("game_data.json has no LevelData \"" + PastTheLast() + "\"");
 }
 
 TEST_F(SavedRecords, EachMapsLevelsComeTogetherInItsOrderAndItsFirstIsOpen) {

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 
 #include "platform/net/HttpClient.h"
@@ -41,13 +42,50 @@ TEST(HttpAddress, OnlyAddressesThatTheWholeNetworkReachesArePublic) {
                               "::ffff:127.0.0.1",
                               "::ffff:10.1.2.3",
                               "::127.0.0.1",
-                              "64:ff9b::c0a8:101"}) {
+                              "64:ff9b::c0a8:101",
+                              "192.0.0.8",
+                              "192.0.2.2",
+                              "198.18.0.1",
+                              "198.19.255.255",
+                              "198.51.100.7",
+                              "203.0.113.9",
+                              "240.0.0.1",
+                              "::ffff:198.18.0.1",
+                              "64:ff9b::c000:202",
+                              "64:ff9b:1::a00:1",
+                              "2001:db8::1",
+                              "2002:c000:202::1",
+                              "2002:7f00:1::",
+                              "2002:a9fe:a9fe::"}) {
         EXPECT_FALSE(IsPublic(local)) << local;
     }
-    for (const char* public_ : {"8.8.8.8", "1.1.1.1", "172.32.0.1", "172.15.255.255", "192.169.0.1", "100.128.0.1",
-                                "11.0.0.1", "2001:db8::1", "2606:4700::1111", "::ffff:8.8.8.8", "64:ff9b::808:808"}) {
+    for (const char* public_ :
+         {"8.8.8.8", "1.1.1.1", "172.32.0.1", "172.15.255.255", "192.169.0.1", "100.128.0.1", "11.0.0.1", "192.0.1.1",
+          "192.0.3.1", "198.17.255.255", "198.20.0.1", "198.51.101.1", "203.0.114.1", "2001:db9::1", "2606:4700::1111",
+          "::ffff:8.8.8.8", "64:ff9b::808:808", "2002:808:808::1"}) {
         EXPECT_TRUE(IsPublic(public_)) << public_;
     }
+}
+
+// Whatever their range, a connection to them stays on this device; none is made here.
+TEST(HttpAddress, NoneOfTheDevicesOwnAddressesIsPublic) {
+    ifaddrs* interfaces = nullptr;
+    ASSERT_EQ(getifaddrs(&interfaces), 0);
+    int checked = 0;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        if (!each->ifa_addr || (each->ifa_addr->sa_family != AF_INET && each->ifa_addr->sa_family != AF_INET6))
+            continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        const void* bytes =
+            each->ifa_addr->sa_family == AF_INET
+                ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(each->ifa_addr)->sin_addr)
+                : &reinterpret_cast<const sockaddr_in6*>(each->ifa_addr)->sin6_addr;
+        inet_ntop(each->ifa_addr->sa_family, bytes, text, sizeof text);
+        EXPECT_FALSE(IsPublicAddress(*each->ifa_addr)) << each->ifa_name << " " << text;
+        ++checked;
+    }
+    freeifaddrs(interfaces);
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "core/data/Main.h"
 #include "platform/resources/Content.h"
 #include "platform/store/PreferenceFile.h"
+#include "shell/Menus.h"
 #include "support/GameTest.h"
+#include "support/ReadOnly.h"
 
 namespace nextstop {
 namespace {
@@ -26,6 +28,19 @@ protected:
         fs::copy_file(Save(), copy.Path() / PreferenceFile::kName);
         const PreferenceFile file(copy.Path(), [](const std::string& error) { ADD_FAILURE() << error; });
         return file.Find(key) ? *file.Find(key) : "absent";
+    }
+
+    /// The bytes of a save from before the checks, holding `rows`.
+    static std::string OldSave(const char* rows) {
+        const playtest::TemporaryFolder old;
+        sqlite3* database = nullptr;
+        EXPECT_EQ(sqlite3_open((old.Path() / "old.db").c_str(), &database), SQLITE_OK);
+        const std::string sql = fmt::format(
+            "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO preferences VALUES {}",
+            rows);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), {}, {}, {}), SQLITE_OK);
+        sqlite3_close(database);
+        return ReadFile(old.Path() / "old.db");
     }
 };
 
@@ -106,25 +121,30 @@ TEST_F(PreferencesTest, ASaveUnreadableAtTheStartIsCopiedBeforeItIsWrittenOver) 
     EXPECT_EQ(*file.Find("money"), PreferenceValue(5)) << "the copy is the save as the player left it";
 }
 
-TEST_F(PreferencesTest, ADamagedSaveIsMovedAsideWhole) {
+TEST_F(PreferencesTest, ADamagedSaveIsMovedAsideAsItWasFound) {
+    // SQLite would take a file shorter than its header for an empty database and write one over it.
     const std::function<std::string(std::string)> damages[] = {
         [](std::string) { return std::string("not a database, but longer than nothing"); },
         [](std::string save) { return save.substr(0, save.size() / 2); },
         [](std::string save) { return save.replace(4096, 64, 64, '\xff'); },
+        [](std::string save) { return save.substr(0, 1); },
     };
+    const std::string old = OldSave(fmt::format("('money', 5), ('filler', '{}')", std::string(9000, 'f')).c_str());
     int number = 0;
-    for (const auto& damage : damages) {
-        Preferences::SetInt("money", 5);
-        StepFrames();
-        EXPECT_EQ(OnDisk("money"), PreferenceValue(5));
-        const std::string damaged = damage(ReadFile(Save()));
-        std::ofstream(Save(), std::ios::binary) << damaged;
-        Restart();
+    for (const bool fromBeforeTheChecks : {false, true}) {
+        for (const auto& damage : damages) {
+            Preferences::SetInt("money", 5);
+            StepFrames();
+            EXPECT_EQ(OnDisk("money"), PreferenceValue(5));
+            const std::string damaged = damage(fromBeforeTheChecks ? old : ReadFile(Save()));
+            std::ofstream(Save(), std::ios::binary) << damaged;
+            Restart();
 
-        const std::string aside = fmt::format("{}.damaged-{}", Save().string(), ++number);
-        ExpectError(aside);
-        EXPECT_EQ(ReadFile(aside), damaged);
-        EXPECT_FALSE(Preferences::Has("money"));
+            const std::string aside = fmt::format("{}.damaged-{}", Save().string(), ++number);
+            ExpectError(aside);
+            EXPECT_EQ(ReadFile(aside), damaged) << "the player's bytes, before anything wrote to them: " << number;
+            EXPECT_FALSE(Preferences::Has("money"));
+        }
     }
 }
 
@@ -182,19 +202,14 @@ TEST_F(PreferencesTest, ARowWhoseCheckIsGoneIsNoRowFromBeforeTheChecks) {
 
 TEST_F(PreferencesTest, ASaveFromBeforeTheChecksIsReadAsItIsAndGainsThem) {
     const auto run = [](sqlite3* database, const char* sql) { ASSERT_EQ(sqlite3_exec(database, sql, {}, {}, {}), 0); };
-    const playtest::TemporaryFolder old;
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((old.Path() / "old.db").c_str(), &database), SQLITE_OK);
-    run(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    run(database, "INSERT INTO preferences VALUES ('UserData_money', 4242), ('name', 'bus'), ('float', 2.5)");
-    sqlite3_close(database);
-    std::ofstream(Save(), std::ios::binary) << ReadFile(old.Path() / "old.db");
+    std::ofstream(Save(), std::ios::binary) << OldSave("('UserData_money', 4242), ('name', 'bus'), ('float', 2.5)");
     Restart();
 
     EXPECT_EQ(Player().money, 4242);
     EXPECT_EQ(Preferences::GetString("name"), "bus");
     EXPECT_EQ(Preferences::GetFloat("float"), 2.5f);
     StepFrames();
+    sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(Save().c_str(), &database), SQLITE_OK);
     run(database, "UPDATE preferences SET value = 4754 WHERE key = 'UserData_money'");
     sqlite3_close(database);
@@ -202,6 +217,36 @@ TEST_F(PreferencesTest, ASaveFromBeforeTheChecksIsReadAsItIsAndGainsThem) {
     ExpectError("UserData_money fails its check");
     EXPECT_EQ(Preferences::GetString("name"), "bus");
     EXPECT_FALSE(Preferences::Has("UserData_money"));
+}
+
+TEST_F(PreferencesTest, ASaveThatCannotBeWrittenIsPlayedAndLosesNothingWhenItCan) {
+    const std::string old = OldSave("('UserData_money', 4242), ('level2_isunlcok', 1), ('UserData_nowlevel', 2)");
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "a read-only folder" : "a read-only file");
+        std::ofstream(Save(), std::ios::binary) << old;
+        std::optional<ReadOnly> readOnly(std::in_place, wholeFolder ? options.dataDir : Save());
+        Restart(kTitleScene);
+        Step(0.5);
+        ExpectError("Cannot use the save");
+        EXPECT_EQ(Player().money, 4242);
+        EXPECT_EQ(Do("record", "level2")["isunlcok"], Value(true));
+        EXPECT_THAT(ToJson(Do("texts")), testing::HasSubstr("progress cannot be saved now"));
+        Do("tap", "MessageBox.OnButtonClick");
+        Player().money += 310;
+        Step(2.5);
+        EXPECT_EQ(ReadFile(Save()), old) << "nothing written, and the checks not yet added";
+
+        readOnly->Lift();
+        Step(1.1);
+        EXPECT_EQ(OnDisk("UserData_money"), PreferenceValue(4552)) << "the player's coins and this run's win";
+        EXPECT_EQ(OnDisk("level2_isunlcok"), PreferenceValue(1));
+        Restart(kGarageScene);
+        Step(0.5);
+        EXPECT_EQ(Player().money, 4552);
+        EXPECT_THAT(ToJson(Do("texts")), testing::Not(testing::HasSubstr("cannot be saved")));
+        readOnly.reset();
+        Restart();
+    }
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefusedInOneLine) {

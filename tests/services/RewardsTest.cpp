@@ -241,6 +241,14 @@ TEST_F(RewardsTest, CountedRewardsFollowTheirTexts) {
     ExpectError("no whole number");
     EXPECT_EQ(Balance(), 355);
 
+    // Every coin of a win near the top, and the sum held there: a float made it 2^31, past any int.
+    Player().money = 0;
+    payer.TargetText->text = "2147483600";
+    payer.CoinRewardWithAnim(1);
+    EXPECT_EQ(Balance(), 2147483600);
+    Step(3.2);
+    EXPECT_EQ(payer.TargetText->text, "2147483647");
+
     Spawn(R"({"RewardResponses_Old": {"extraBonusText": ["A", "B"], "targetText": "Sum"}, "children": [
         {"name": "A", "Text": {"text": "10"}}, {"name": "B", "Text": {"text": "20"}}, {"name": "Sum", "Text": {"text": "100"}}]})");
     auto& older = The<RewardResponses_Old>();

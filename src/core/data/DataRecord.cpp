@@ -38,7 +38,8 @@ bool BuildRecord(DataRecord& record, const std::string& key, const std::type_inf
     record.LoadFromDict(key, fields);
     if (!fields) {
         record.SetNullDataState();
-        Log::Error("The game database has no {} \"{}\"", TypeName(type), key);
+        Log::Error("The game database {} has no {} \"{}\"", GameDataExtensions::Store().FileName(), TypeName(type),
+                   key);
     }
     return fields != nullptr;
 }

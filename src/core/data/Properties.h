@@ -6,6 +6,8 @@
 namespace nextstop {
 
 inline constexpr Range kCoins{.least = 0};
+/// A level's pay for each new star: three of them, the most a win can earn, still fit the coins.
+inline constexpr Range kStarPay{.least = 0, .most = kCoins.most / 3};
 
 // clang-format off
 /// Owned, or open to play.

@@ -63,8 +63,8 @@ struct LevelData : IPropertyIsunlcok,
                    IPropertyG2st,
                    IPropertyNowStars,
                    IPropertyMoney {
-    LevelData() = default;
-    explicit LevelData(std::string key) : DataRecord(std::move(key)) {}
+    LevelData() { money.Hold(kStarPay); }
+    explicit LevelData(std::string key) : DataRecord(std::move(key)) { money.Hold(kStarPay); }
 };
 
 /// A map.

@@ -15,6 +15,8 @@ struct Range {
     int most = std::numeric_limits<int>::max();
 
     bool Holds(int value) const { return value >= least && value <= most; }
+    /// A sum, worked out in 64 bits, held to the range: the nearest end when it falls outside.
+    int Nearest(int64_t sum) const { return static_cast<int>(std::clamp<int64_t>(sum, least, most)); }
     /// "must be at least 0, not -5".
     std::string Refusal(int value) const;
 };
@@ -72,8 +74,12 @@ public:
         return *this;
     }
     void Assign(const Value& value) override { *this = Checked(value); }
-    Saved& operator+=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} + amount); }
-    Saved& operator-=(int amount) requires std::same_as<T, int> { return *this = Saturate(int64_t{value_} - amount); }
+    /// Coins earned or spent stop at the ends of the field's range, so no sum can wrap around or leave it.
+    Saved& operator+=(int64_t amount) requires std::same_as<T, int> { return *this = range_.Nearest(value_ + amount); }
+    Saved& operator-=(int64_t amount) requires std::same_as<T, int> { return *this = range_.Nearest(value_ - amount); }
+    /// Narrows the values that the database and the save may hold; for a record whose field means less than the
+    /// interface's.
+    void Hold(Range range) requires std::same_as<T, int> { range_ = range; }
 
 protected:
     T value_{};

@@ -93,10 +93,11 @@ void CarParkGameRule::PayOut(int stars) {
     if (newStars > 0) data.nowStars = stars;
     Main::Sington().SetNextLevelUnlock();
 
-    const int starBonus = data.money * newStars;
-    const int goodsBonus = nowGoods * kCoinsPerPassenger;
+    // The pay is held to a third of the coins, so three stars of it fit; the sum with the balance stops at the top.
+    const int starBonus = kCoins.Nearest(int64_t{data.money} * newStars);
+    const int goodsBonus = kCoins.Nearest(int64_t{nowGoods} * kCoinsPerPassenger);
     uiCtrl->SetWinInfo(starBonus, goodsBonus, TimesLine(newStars, data.money), TimesLine(nowGoods, kCoinsPerPassenger));
-    Player().money += starBonus + goodsBonus;
+    Player().money += int64_t{starBonus} + goodsBonus;
 }
 
 void CarParkGameRule::showWinOver() {

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/reflect/Text.h"
@@ -58,18 +60,60 @@ std::optional<Endpoint> EndpointOf(const sockaddr& address) {
     return endpoint;
 }
 
-bool IsPublic(const Endpoint& endpoint) {
-    const auto& b = endpoint.bytes;
-    if (endpoint.isV6) {
-        const bool unspecifiedOrLoopback = std::all_of(b.begin(), b.end() - 1, [](uint8_t x) { return x == 0; });
-        return !unspecifiedOrLoopback && (b[0] & 0xfe) != 0xfc  // unique local
-               && !(b[0] == 0xfe && (b[1] & 0x80) == 0x80)      // link-local and the old site-local
-               && b[0] != 0xff;                                 // multicast
+/// An address range: its first bytes and the length of its prefix in bits.
+template <size_t N>
+struct Block {
+    std::array<uint8_t, N> start;
+    int bits;
+
+    bool Holds(const uint8_t* address) const {
+        const int whole = bits / 8, rest = bits % 8;
+        const auto mask = static_cast<uint8_t>(0xff00 >> rest);
+        return std::equal(start.begin(), start.begin() + whole, address) &&
+               (rest == 0 || (address[whole] & mask) == start[whole]);
     }
-    return b[0] != 0 && b[0] != 10 && b[0] != 127 && !(b[0] == 169 && b[1] == 254) &&
-           !(b[0] == 172 && (b[1] & 0xf0) == 16) && !(b[0] == 192 && b[1] == 168) &&
-           !(b[0] == 100 && (b[1] & 0xc0) == 64)  // the carriers' shared range
-           && b[0] < 224;                         // multicast, reserved and broadcast
+};
+
+// What is not reached from everywhere: this network, private, shared, loopback, link-local, protocol assignments,
+// documentation, benchmarks, and multicast, reserved and broadcast.
+constexpr Block<4> kLocalV4[] = {
+    {{0}, 8},          {{10}, 8},         {{100, 64}, 10},  {{127}, 8},      {{169, 254}, 16},     {{172, 16}, 12},
+    {{192, 0, 0}, 24}, {{192, 0, 2}, 24}, {{192, 168}, 16}, {{198, 18}, 15}, {{198, 51, 100}, 24}, {{203, 0, 113}, 24},
+    {{224}, 3},
+};
+
+// Unique local, link-local with the old site-local, multicast, documentation and the local-use NAT64 prefix.
+constexpr Block<16> kLocalV6[] = {
+    {{0xfc}, 7}, {{0xfe, 0x80}, 9}, {{0xff}, 8}, {{0x20, 0x01, 0x0d, 0xb8}, 32}, {{0, 0x64, 0xff, 0x9b, 0, 1}, 48},
+};
+
+bool IsPublicV4(const uint8_t* bytes) {
+    return std::ranges::none_of(kLocalV4, [&](const Block<4>& block) { return block.Holds(bytes); });
+}
+
+bool IsPublicV6(const std::array<uint8_t, 16>& bytes) {
+    // 6to4 reaches the IPv4 address it holds.
+    if (bytes[0] == 0x20 && bytes[1] == 0x02) return IsPublicV4(&bytes[2]);
+    const bool unspecifiedOrLoopback = std::all_of(bytes.begin(), bytes.end() - 1, [](uint8_t x) { return x == 0; });
+    return !unspecifiedOrLoopback &&
+           std::ranges::none_of(kLocalV6, [&](const Block<16>& block) { return block.Holds(bytes.data()); });
+}
+
+/// One of this device's interfaces holds it: a connection there stays on the device, whatever its range.
+bool IsOwn(const Endpoint& endpoint) {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> held(interfaces, freeifaddrs);
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        if (!each->ifa_addr) continue;
+        const std::optional<Endpoint> own = EndpointOf(*each->ifa_addr);
+        if (own && own->isV6 == endpoint.isV6 && own->bytes == endpoint.bytes) return true;
+    }
+    return false;
+}
+
+bool IsPublic(const Endpoint& endpoint) {
+    return (endpoint.isV6 ? IsPublicV6(endpoint.bytes) : IsPublicV4(endpoint.bytes.data())) && !IsOwn(endpoint);
 }
 
 }  // namespace

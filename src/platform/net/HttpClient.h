@@ -40,15 +40,16 @@ struct HttpSettings {
     /// How long a server may take to connect, or stay silent; in seconds of wall time, as is the next.
     int stallTimeout = 8;
     int totalTimeout = 120;
-    /// The one server on a loopback, private, link-local, unspecified or multicast address that may be reached, by
+    /// The one server on an address that is not public (IsPublicAddress) that may be reached, by
     /// any address its name resolves to, and only on this port. Every other such address is refused, whatever name
     /// or redirect leads there.
     std::string localHost;
     int localPort = 0;
 };
 
-/// Whether an address may be reached from anywhere: not loopback, private, link-local, unspecified, multicast or
-/// broadcast, in either family, IPv4 written as IPv6 included.
+/// Whether an address may be reached from anywhere: not loopback, private, link-local, unspecified, multicast,
+/// broadcast, shared, reserved for documentation, benchmarks or protocols, nor one of this device's own interfaces; in
+/// either family, IPv4 written as IPv6 (mapped, translated or 6to4) included.
 bool IsPublicAddress(const ::sockaddr& address);
 
 /// Runs transfers on a thread of its own, since even reading the trusted certificates takes several frames.

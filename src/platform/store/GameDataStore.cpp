@@ -7,8 +7,8 @@ namespace nextstop {
 
 bool GameDataStore::Open(const std::string& resource) {
     *this = {};
-    file_ = resource;
-    return Guarded("Opening " + resource, [&] {
+    file_ = resource + ".json";
+    return Guarded("Opening " + file_, [&] {
         GameDataStore read;
         const auto data = Resources::Get<DataFile>(resource);
         read.file_ = data->file.string();

@@ -16,7 +16,7 @@ public:
     bool Open(const std::string& resource);
 
     const Items& AllItems() const { return items_; }
-    /// The file that was read, for messages; the resource name when there is none.
+    /// The file that was read, for messages; "<resource>.json" when there is none.
     const std::string& FileName() const { return file_; }
     /// Null when there is no such item.
     const Value* ItemFields(const std::string& key) const;

@@ -42,11 +42,13 @@ void PreferenceFile::RemoveAll() {
 }
 
 bool PreferenceFile::Commit() {
-    return changed_.empty() || Attempt([this] {
-               if (!table_) Open();
-               table_->Write(values_, changed_);
-               changed_.clear();
-           });
+    // After a failure the disk is tried again even with nothing new to write, so that the player learns it is back.
+    if (changed_.empty() && lastFailure_.empty()) return true;
+    return Attempt([this] {
+        if (!table_) return Open();
+        table_->Write(values_, changed_);
+        changed_.clear();
+    });
 }
 
 void PreferenceFile::Open() {
@@ -56,10 +58,14 @@ void PreferenceFile::Open() {
     table_ = std::make_unique<PreferenceTable>(file_);
     if (!loaded_) {
         Load();
-        return;
+    } else {
+        // After a failure the file may be a new one, so it gets everything.
+        for (const auto& [key, value] : values_) changed_.insert(key);
     }
-    // After a failure the file may be a new one, so it gets everything.
-    for (const auto& [key, value] : values_) changed_.insert(key);
+    // At once, and only once the save has been read: the checks that an old save lacks, and whether it can be
+    // written at all, which the player is told.
+    table_->Write(values_, changed_);
+    changed_.clear();
 }
 
 void PreferenceFile::Load() {
@@ -78,15 +84,14 @@ void PreferenceFile::Load() {
 }
 
 void PreferenceFile::KeepSound(PreferenceRows saved) {
-    MoveAside(
-        fmt::format("{} {} its check", fmt::join(saved.failing, ", "), saved.failing.size() == 1 ? "fails" : "fail"));
+    // Kept before the file goes aside, so that a folder that refuses the move does not leave the game without them.
     values_.merge(saved.values);
     loaded_ = true;
-    // The sound values go into a new file at once, so that a kill now does not leave the game without them.
     for (const auto& [key, value] : values_) changed_.insert(key);
+    MoveAside(
+        fmt::format("{} {} its check", fmt::join(saved.failing, ", "), saved.failing.size() == 1 ? "fails" : "fail"));
+    // The sound values go into a new file as the save is opened, so that a kill now does not lose them.
     table_ = std::make_unique<PreferenceTable>(file_);
-    table_->Write(values_, changed_);
-    changed_.clear();
 }
 
 bool PreferenceFile::Attempt(const std::function<void()>& work) {

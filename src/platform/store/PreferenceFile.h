@@ -35,8 +35,10 @@ public:
     void Remove(std::string_view key);
     void RemoveAll();
 
-    /// False when the disk failed; the writes are then kept for the next call.
+    /// False when the disk failed; the writes are then kept for the next call, which tries again even with none.
     bool Commit();
+    /// False from a failure to read or write the save until a later Commit() succeeds.
+    bool Saving() const { return lastFailure_.empty(); }
 
 private:
     void Open();

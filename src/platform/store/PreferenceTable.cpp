@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <fstream>
 #include <utility>
 
 namespace nextstop {
@@ -13,6 +14,8 @@ namespace {
 
 /// The version of a save whose every row has been written with its check.
 constexpr int kCheckedVersion = 1;
+/// How every SQLite database begins.
+constexpr char kHeader[] = "SQLite format 3";
 
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
@@ -107,17 +110,20 @@ int64_t PreferenceTable::CheckOf(std::string_view key, const PreferenceValue& va
 }
 
 PreferenceTable::PreferenceTable(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+    // SQLite takes a short file for an empty database and writes a new one over it, so the player's bytes would be
+    // gone.
+    if (std::ifstream found(file, std::ios::binary); found) {
+        std::array<char, sizeof kHeader> header{};
+        found.read(header.data(), header.size());
+        if (found.gcount() > 0 &&
+            std::string_view(header.data(), header.size()) != std::string_view(kHeader, sizeof kHeader)) {
+            throw DamagedSave("it is not a database");
+        }
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
     Check(opened, result);
-    Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value, checksum) WITHOUT ROWID")
-        .Step();
-    // A save from before the checks: its rows read as they are, and gain checks as they are written again.
-    if (Statement column(opened, "SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'checksum'");
-        !column.Step()) {
-        Statement(opened, "ALTER TABLE preferences ADD COLUMN checksum").Step();
-    }
 }
 
 PreferenceRows PreferenceTable::Read() {
@@ -125,7 +131,11 @@ PreferenceRows PreferenceTable::Read() {
         throw DamagedSave("it fails its integrity check");
     }
     PreferenceRows read;
-    for (Statement rows(database_.get(), "SELECT key, value, checksum FROM preferences"); rows.Step();) {
+    if (!Statement(database_.get(), "SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").Step()) return read;
+    // A save from before the checks is read as it stands: the column is added when the save can be written.
+    const char* select =
+        HasChecks() ? "SELECT key, value, checksum FROM preferences" : "SELECT key, value, NULL FROM preferences";
+    for (Statement rows(database_.get(), select); rows.Step();) {
         std::string key = rows.Text(0);
         auto value = rows.Value(1);
         if (rows.IsNull(2)) {
@@ -151,9 +161,17 @@ PreferenceRows PreferenceTable::Read() {
     return read;
 }
 
+bool PreferenceTable::HasChecks() {
+    return Statement(database_.get(), "SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'checksum'").Step();
+}
+
 void PreferenceTable::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
     // A failure leaves the transaction open; closing the database, as the caller then does, rolls it back.
     Statement(database_.get(), "BEGIN IMMEDIATE").Step();
+    Statement(database_.get(),
+              "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value, checksum) WITHOUT ROWID")
+        .Step();
+    if (!HasChecks()) Statement(database_.get(), "ALTER TABLE preferences ADD COLUMN checksum").Step();
     for (const std::string& key : keys) {
         const auto found = values.find(key);
         Statement row(database_.get(), found == values.end()

@@ -25,6 +25,8 @@ struct PreferenceRows {
 /// The SQLite database under PreferenceFile. Every operation throws when it fails.
 class PreferenceTable {
 public:
+    /// Writes nothing: a save that cannot be written can still be read. Throws DamagedSave on a file that is not a
+    /// database, before SQLite could take it for an empty one.
     explicit PreferenceTable(const std::filesystem::path& file);
 
     /// Rows that hold neither an int, a float nor a text are left out.
@@ -36,6 +38,9 @@ public:
     static int64_t CheckOf(std::string_view key, const PreferenceValue& value);
 
 private:
+    /// False for a save from before the checks, until it is first written.
+    bool HasChecks();
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

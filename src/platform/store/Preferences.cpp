@@ -42,6 +42,10 @@ std::filesystem::path Path() {
     return File().Path();
 }
 
+bool Saving() {
+    return File().Saving();
+}
+
 bool Has(std::string_view key) {
     return File().Find(key) != nullptr;
 }

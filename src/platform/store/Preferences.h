@@ -12,6 +12,9 @@ void Open();
 /// The file, for messages.
 std::filesystem::path Path();
 
+/// False while the save cannot be read or written. Play goes on in memory, and is written as soon as the disk allows.
+bool Saving();
+
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 /// A whole number counts as a float.

@@ -65,7 +65,11 @@ void RewardResponses::CoinReward(int coin) {
 
 void RewardResponses::CoinRewardWithAnim(float pesent) {
     const auto reward = ReadNumber(TargetText);
-    if (reward) PayAndCount(*reward, static_cast<int>(static_cast<float>(*reward) * pesent), pesent);
+    if (!reward) return;
+    // In double and held to the coins: a float drops coins of a large win, and one near the top is past any int.
+    const double scaled = static_cast<double>(*reward) * pesent;
+    const double held = scaled > 0 ? std::min(scaled, static_cast<double>(kCoins.most)) : 0;
+    PayAndCount(*reward, kCoins.Nearest(static_cast<int64_t>(held)), pesent);
 }
 
 void RewardResponses::CoinCountRewardWithAnim(int targetReward) {
@@ -84,9 +88,12 @@ void RewardResponses::PayAndCount(int reward, int targetReward, std::optional<fl
     PopUpThen([=, this] {
         if (TargetText) {
             Audio::PlaySound("GetReward");
-            StartRoutine(DoAnim(TargetText, reward, reward + targetReward, kRewardCountTime));
+            StartRoutine(DoAnim(TargetText, reward, kCoins.Nearest(int64_t{reward} + targetReward), kRewardCountTime));
         }
-        if (TargetTotalText) StartRoutine(DoAnim(TargetTotalText, *total, *total + targetReward, kTotalCountTime));
+        if (TargetTotalText) {
+            StartRoutine(
+                DoAnim(TargetTotalText, *total, kCoins.Nearest(int64_t{*total} + targetReward), kTotalCountTime));
+        }
         if (TargetMultiText && pesent)
             TargetMultiText->text = "x" + ToText((*pesent + 1) * static_cast<float>(*multiplier));
     });
@@ -106,8 +113,9 @@ void RewardResponses::ToggleWatchAdButton() {
 Routine RewardResponses::DoAnim(Ref<Text> text, int from, int to, float time, std::function<void()> callback) {
     for (float timer = 0; timer < time;) {
         timer += TimeManager::IsTimeFreeze() ? Clock::RealDelta() : Clock::Delta();
-        text->text =
-            std::to_string(static_cast<int>(Lerp(static_cast<float>(from), static_cast<float>(to), timer / time)));
+        const double progress = std::min(timer / time, 1.0f);
+        text->text = std::to_string(
+            static_cast<int64_t>(std::lerp(static_cast<double>(from), static_cast<double>(to), progress)));
         co_await Wait::NextFrame();
     }
     text->text = std::to_string(to);

@@ -8,6 +8,7 @@
 #include "services/rewards/WatchAdButtons.h"
 #include "shell/Menus.h"
 #include "shell/back/BackButtons.h"
+#include "shell/title/SaveNotice.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/stack/WidgetManager.h"
 
@@ -91,6 +92,7 @@ void Garage::OnFirstFrame() {
     FreashPage();
     PaintClick();
     for (const char* name : {"ChangeColor", "ChangeWheel", "ChangeBoard"}) Notifications::Observe(*this, name);
+    TellWhenProgressCannotBeSaved();
 }
 
 void Garage::TurnTo(int index) {

@@ -5,6 +5,7 @@
 #include "core/flow/Loading.h"
 #include "core/sound/SoundSetting.h"
 #include "shell/Menus.h"
+#include "shell/title/SaveNotice.h"
 #include "ui/tween/UITween.h"
 
 namespace nextstop {
@@ -22,6 +23,7 @@ void Cover::Describe(Description<Cover>& d) {
 void Cover::OnFirstFrame() {
     Main::Sington();
     UITween::ShowTween("Cover");
+    TellWhenProgressCannotBeSaved();
 }
 
 void Cover::OnSound(bool ison) {

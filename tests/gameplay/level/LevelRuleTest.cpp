@@ -3,9 +3,12 @@
 #include "gameplay/level/LevelTriggers.h"
 #include "level-times/Career.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/resources/Content.h"
 #include "platform/store/Preferences.h"
 #include "services/rating/RatemeLevelHandler.h"
 #include "ui/dialogs/Tip.h"
+
+#include <fstream>
 
 namespace nextstop {
 namespace {
@@ -63,6 +66,41 @@ TEST_F(LevelTest, AWinPaysForNewStarsAndPassengers) {
         EXPECT_EQ(Main::Sington().GetNowLevelData(2)->nowStars, c.best);
         EXPECT_TRUE(Main::Sington().GetNowLevelData(3)->isunlcok);
     }
+}
+
+TEST_F(LevelTest, AWinsPayCannotOverflowTheCoins) {
+    // 800,000,000 a star is more than three stars of may earn, so the database's value is refused by name; the most
+    // it may hold, paid to a balance near the top, fills the purse and no more.
+    std::string data = ReadFile(*Content::Find("data", "game_data", ".json"));
+    const size_t pay = data.find("\"money\": ", data.find("\"level2\": {")) + std::strlen("\"money\": ");
+    data.replace(pay, data.find_first_of(",}", pay) - pay, "800000000");
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::create_directories(content / "data");
+    std::ofstream(content / "data/game_data.json") << data;
+    options.extraContent.insert(options.extraContent.begin(), content);
+    Restart();
+
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        std::optional<int> perStar;
+        int before, after;
+    } cases[] = {{std::nullopt, 300, 330}, {kMost / 3, kMost - 100, kMost}, {kMost / 3, 0, kMost}};
+    for (const auto& c : cases) {
+        Play();
+        LevelData& level = *rule().nowLevelData();
+        if (c.perStar) level.money = *c.perStar;
+        level.nowStars = 0;
+        Player().money = c.before;
+        rule().time = level.g3st + 1;
+        rule().nowGoods = 3;
+        Do("post", "MissionComplete");
+        Step(6);
+        EXPECT_EQ(Player().money, c.after);
+        Restart();
+        EXPECT_EQ(Player().money, c.after) << "read back, not refused";
+    }
+    ExpectError((content / "data/game_data.json").string() +
+                ": level2.money: must be from 0 to 715827882, not 800000000");
 }
 
 TEST_F(LevelTest, NextWaitsForTheStarsAndAdvancesOnce) {
