@@ -25,6 +25,10 @@ public:
     /// failed ones are passed over.
     Loader Next(bool reloadFail, int most);
 
+    /// Counts the bytes that `loader` holds in memory, and lets go of the oldest so held, `loader` aside, until all
+    /// together are at most `most`. Gives those let go.
+    LoaderList HoldInMemory(const Loader& loader, size_t most);
+
     /// Records an expired address; gives how many loaders have had one.
     int AddExpired(const Loader& loader);
     void Clear();
@@ -39,6 +43,8 @@ private:
     LoaderList running_;
     LoaderList waiting_;
     LoaderList expired_;
+    /// Oldest first.
+    std::vector<std::weak_ptr<PromotResourceInfoLoader>> inMemory_;
 };
 
 }  // namespace nextstop::Ostrana

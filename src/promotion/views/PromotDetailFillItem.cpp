@@ -1,5 +1,7 @@
 #include "promotion/views/PromotDetailFillItem.h"
 
+#include "platform/canvas/controls/ScrollView.h"
+
 #include "promotion/PromotDebug.h"
 #include "promotion/RandomChoice.h"
 #include "promotion/manager/OstranaManagers.h"
@@ -17,6 +19,21 @@ void ShowOneOf(const Objects& items) {
 
 void Fill(Text* widget, std::string text) {
     if (widget) widget->text = std::move(text);
+}
+
+Rect WorldRect(const Transform& transform) {
+    const Rect local = transform.LocalRect();
+    Rect world{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 at(transform.PointToWorld(Vec3(corner, 0)));
+        world = {glm::min(world.min, at), glm::max(world.max, at)};
+    }
+    return world;
+}
+
+/// Edges that touch count, so that an entry not yet laid out is taken as shown.
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
 }  // namespace
@@ -41,8 +58,27 @@ void PromotDetailFillItem::ImageInfo::Describe(Description<ImageInfo>& d) {
     d.Base<DetailResourceInfo>().Field("image", &ImageInfo::image);
 }
 
-void PromotDetailFillItem::ImageInfo::CheckInfo() const {
-    if (image && CheckLoader()) image->sprite = infoLoader->GetSprite();
+void PromotDetailFillItem::DetailResourceInfo::Show(bool shown) {
+    if (!shown || !infoLoader) {
+        hold = {};
+        return;
+    }
+    // Let go of while it was out of sight, its file is fetched again.
+    if (infoLoader->LostItsFile()) infoLoader->ResetInfo(PromotResponseBodyResourceInfo(infoLoader->resourceInfo));
+    if (infoLoader->state == LoaderState::None) {
+        if (OstranaManagers* manager = OstranaManagers::Instance()) manager->StartLoadResourceDatas(infoLoader);
+    }
+    if (infoLoader->state != LoaderState::Success) {
+        hold = {};
+    } else if (!hold.IsOf(infoLoader->resourceInfo.GetCacheFileName())) {
+        hold = infoLoader->Hold();
+    }
+}
+
+void PromotDetailFillItem::ImageInfo::CheckInfo(bool shown) {
+    Show(shown);
+    // A picture out of sight is not kept drawable: its file may go.
+    if (image && CheckLoader()) image->sprite = shown ? infoLoader->GetSprite() : nullptr;
 }
 
 void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
@@ -54,7 +90,8 @@ void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
         .State("hasInited", &Self::hasInited);
 }
 
-void PromotDetailFillItem::VideoInfo::CheckInfo() {
+void PromotDetailFillItem::VideoInfo::CheckInfo(bool shown) {
+    Show(shown);
     // A failed download is only started again: the player keeps what it was last told.
     if (!CheckLoader() && infoLoader) return;
     nowVideo = infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
@@ -159,8 +196,25 @@ void PromotDetailFillItem::UpdateResourceIds() {
 }
 
 void PromotDetailFillItem::CheckInfos() {
-    for (const ImageInfo& slot : imageInfos) slot.CheckInfo();
-    for (VideoInfo& slot : videoInfos) slot.CheckInfo();
+    const bool shown = IsShown();
+    for (ImageInfo& slot : imageInfos) slot.CheckInfo(shown);
+    for (VideoInfo& slot : videoInfos) slot.CheckInfo(shown);
+}
+
+void PromotDetailFillItem::OnDisable() {
+    for (DetailResourceInfo* slot : Slots()) slot->Show(false);
+}
+
+bool PromotDetailFillItem::IsShown() const {
+    if (!object().IsActive() || !IsEnabled()) return false;
+    for (const Object* up = object().Parent(); up; up = up->Parent()) {
+        const ScrollView* view = up->Get<ScrollView>();
+        if (!view || !view->content || !view->content->Parent()) continue;
+        const Transform& area = view->content->Parent()->transform();
+        if (!area.HasRect() || !transform().HasRect()) return true;
+        return Overlaps(WorldRect(area), WorldRect(transform()));
+    }
+    return true;
 }
 
 void PromotDetailFillItem::SetDownLoadButtons(bool isFree) {
