@@ -248,6 +248,20 @@ protected:
         return {"cache.dir=" + file.string()};
     }
 
+    /// Every picture of the entries on show that has arrived is shown, and there is one at least.
+    static bool Shown(const PromotScrollList& list) {
+        int shown = 0;
+        for (const PromotDetailFillItem* item : list.items) {
+            if (!item || !item->IsShown()) continue;
+            for (const auto& slot : item->imageInfos) {
+                if (!slot.image || !slot.infoLoader || slot.infoLoader->state != LoaderState::Success) continue;
+                if (!slot.image->sprite) return false;
+                ++shown;
+            }
+        }
+        return shown > 0;
+    }
+
     const std::vector<std::string> baseSettings = options.settings;
     HostileServer server;
     Json sound;
@@ -288,17 +302,9 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
     auto* list = Find<PromotScrollList_PromotGames>();
     ASSERT_NE(list, nullptr);
     list->ScrollToStart();
-    for (int round = 0; round < 3; ++round, Do("settle")) Step(1);
-    int shown = 0;
-    for (PromotDetailFillItem* item : list->items) {
-        if (!item || !item->IsShown()) continue;
-        for (const auto& slot : item->imageInfos) {
-            if (!slot.image || !slot.infoLoader || slot.infoLoader->state != LoaderState::Success) continue;
-            EXPECT_NE(slot.image->sprite, nullptr) << item->gameInfo->game_id;
-            ++shown;
-        }
-    }
-    EXPECT_GT(shown, 0);
+    // Long enough for a download that waits for its turn behind failing ones, which each retry after a while.
+    for (int round = 0; round == 0 || (round < 60 && !Shown(*list)); ++round, Do("settle")) Step(1);
+    EXPECT_TRUE(Shown(*list));
     // The game goes on and shows the sound game.
     EXPECT_TRUE(Manager().IsPromotBannerReady());
     for (int type = 0; type < 5; ++type) {
@@ -311,7 +317,7 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
         const Loader loader = Manager().GetResourceLoader(false, &resource);
         // Held in memory, the oldest downloads are let go, to be fetched again once shown.
         if (type == 0 && !GetParam().unwritableCache) {
-            ASSERT_TRUE(loader && loader->state == LoaderState::Success);
+            ASSERT_TRUE(loader && loader->state == LoaderState::Success) << (loader ? loader->ToString() : "none");
         }
         if (!loader || loader->state != LoaderState::Success || type == int(PromotResourceType::ShortVideo)) continue;
         if (!GetParam().unwritableCache && !fs::exists(loader->GetFilePath())) continue;

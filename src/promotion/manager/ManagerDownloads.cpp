@@ -100,8 +100,9 @@ void OstranaManagers::StartLoadResourceDatas(Loader loader, float delay) {
     if (loader->InRequesting() && downloads_.IsRunning(loader)) return;
     loader->delayOwed = std::max(loader->delayOwed, delay);
     if (!downloads_.HasFreeSlot(maxResourceLoading)) {
+        const bool again = HasFailed(loader);
         loader->state = LoaderState::DelayInRequesting;
-        return downloads_.Wait(loader);
+        return downloads_.Wait(loader, again);
     }
     downloads_.Run(loader);
     loader->download = StartWork(LoadResourceDatas(loader, std::exchange(loader->delayOwed, 0)));

@@ -27,8 +27,9 @@ bool PromotDownloadPool::IsRunning(const Loader& loader) const {
     return Holds(running_, loader);
 }
 
-void PromotDownloadPool::Wait(const Loader& loader) {
+void PromotDownloadPool::Wait(const Loader& loader, bool again) {
     const std::scoped_lock guard(lock_);
+    if (again) std::erase(waiting_, loader);
     AddWithCheck(waiting_, loader);
 }
 

@@ -13,8 +13,9 @@ public:
     /// `most` is the number of downloads at once; 0 or less is no limit.
     bool HasFreeSlot(int most) const;
     bool IsRunning(const Loader& loader) const;
-    /// Queues it, once, to wait for a slot.
-    void Wait(const Loader& loader);
+    /// Queues it, once, to wait for a slot. A download tried `again` after a failure waits behind all others, so that
+    /// those that keep failing cannot keep the rest from their turn.
+    void Wait(const Loader& loader, bool again = false);
     /// Counts it as under way.
     void Run(const Loader& loader);
     /// No longer under way; one that failed waits again, ahead of the others.

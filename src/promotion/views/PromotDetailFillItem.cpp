@@ -48,9 +48,11 @@ void PromotDetailFillItem::DetailResourceInfo::Describe(Description<DetailResour
     d.Field("resourceType", &Self::resourceType).State("infoLoader", &Self::infoLoader);
 }
 
-bool PromotDetailFillItem::DetailResourceInfo::CheckLoader() const {
+bool PromotDetailFillItem::DetailResourceInfo::CheckLoader(bool shown) const {
     if (!infoLoader || infoLoader->state != LoaderState::Failed) return infoLoader != nullptr;
-    if (OstranaManagers* manager = OstranaManagers::Instance()) manager->StartReLoadFailResourceDatas(infoLoader);
+    // Out of sight, a download that keeps failing would only take a slot from one on show.
+    OstranaManagers* manager = shown ? OstranaManagers::Instance() : nullptr;
+    if (manager) manager->StartReLoadFailResourceDatas(infoLoader);
     return false;
 }
 
@@ -78,7 +80,7 @@ void PromotDetailFillItem::DetailResourceInfo::Show(bool shown) {
 void PromotDetailFillItem::ImageInfo::CheckInfo(bool shown) {
     Show(shown);
     // A picture out of sight is not kept drawable: its file may go.
-    if (image && CheckLoader()) image->sprite = shown ? infoLoader->GetSprite() : nullptr;
+    if (image && CheckLoader(shown)) image->sprite = shown ? infoLoader->GetSprite() : nullptr;
 }
 
 void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
@@ -93,7 +95,7 @@ void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
 void PromotDetailFillItem::VideoInfo::CheckInfo(bool shown) {
     Show(shown);
     // A failed download is only started again: the player keeps what it was last told.
-    if (!CheckLoader() && infoLoader) return;
+    if (!CheckLoader(shown) && infoLoader) return;
     nowVideo = infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
     if (std::exchange(hasInited, true) && nowVideo == preVideo) return;
     preVideo = nowVideo;

@@ -31,8 +31,9 @@ public:
         PromotResourceType resourceType = PromotResourceType::Icon;
         Loader infoLoader;
 
-        /// Has a failed download tried again after a while. False when there is no download, or it had failed.
-        bool CheckLoader() const;
+        /// Has a failed download tried again after a while, if shown. False when there is no download, or it had
+        /// failed.
+        bool CheckLoader(bool shown) const;
         /// While shown, holds the loader's file and fetches it again if the trim took it; otherwise lets go of it.
         void Show(bool shown);
 
