@@ -384,6 +384,30 @@ TEST_F(MediaTest, AFullDiskIsLoggedAsAFullDisk) {
     ExpectError("No space left on device");
 }
 
+TEST_F(MediaTest, WhenTheFilesOnShowLeaveNoRoomANewDownloadIsRefused) {
+    RestartWith("cache.maxMegabytes=1");
+    StartIdle();
+    struct Case {
+        const char* name;
+        size_t shownBytes;
+        const char* logged;
+    };
+    // Either the files on show fill the cache before the download, or what comes in would not fit beside them.
+    const Case cases[] = {{"full", 1 << 20, "PromotCache: the files on show fill cache.maxMegabytes 1;"},
+                          {"no-room", (1 << 20) - 8000, "PromotCache: the files on show leave no room"}};
+    for (const auto& [name, shownBytes, logged] : cases) {
+        fs::remove_all(Cache());
+        fs::create_directories(Cache());
+        std::ofstream(Cache() / "0_shown.png") << std::string(shownBytes, 'x');
+        const PromotCache::FileHold shown("0_shown.png");
+        const Loader loader = Load(Icon(name));
+        Do("settle");
+        EXPECT_EQ(loader->state, LoaderState::Failed) << name;
+        EXPECT_THAT(Files(Cache()), ElementsAre("0_shown.png")) << name;
+        EXPECT_GT(CountLogged(logged), 0) << name;
+    }
+}
+
 TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {
     RestartWith("cache.dir=" + iconFile.string());
     Start();

@@ -12,6 +12,9 @@ bool HasFailed(const Loader& loader) {
     return loader->state == LoaderState::Failed;
 }
 
+/// Why a download is not even begun; the cache has logged it.
+constexpr std::string_view kNoRoomBesideTheFilesOnShow = "the files on show fill the cache";
+
 /// Each download into memory may take up to kMostBytesInMemory before it is checked, so only this many run at once.
 constexpr int kMostDownloadsInMemory = 2;
 
@@ -51,7 +54,7 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& rep
     }
     HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
     if (!download.saveTo.empty() && PromotCache::HeldFilesFillTheCap(resource.Info())) {
-        reply.error = "the files on show fill the cache";
+        reply.error = kNoRoomBesideTheFilesOnShow;
         co_return;
     }
     std::shared_ptr<void> memoryTurn;
@@ -133,6 +136,8 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     if (reply.cannotWrite) {
         // The bytes were never checked: the disk failed them, and the log must say so.
         PromotDebug::LogError("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
+        loader->SetFailed();
+    } else if (reply.error == kNoRoomBesideTheFilesOnShow) {
         loader->SetFailed();
     } else if (!reply.error.empty()) {
         PromotDebug::PrintMessage("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);

@@ -1,7 +1,6 @@
 #include "promotion/views/PromotDetailFillItem.h"
 
 #include "platform/canvas/controls/ScrollView.h"
-
 #include "promotion/PromotDebug.h"
 #include "promotion/RandomChoice.h"
 #include "promotion/manager/OstranaManagers.h"
@@ -31,7 +30,7 @@ Rect WorldRect(const Transform& transform) {
     return world;
 }
 
-/// Edges that touch count, so that an entry not yet laid out is taken as shown.
+/// Edges that touch count.
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
@@ -96,7 +95,8 @@ void PromotDetailFillItem::VideoInfo::CheckInfo(bool shown) {
     Show(shown);
     // A failed download is only started again: the player keeps what it was last told.
     if (!CheckLoader(shown) && infoLoader) return;
-    nowVideo = infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
+    // Out of sight, its file is not held, and may go.
+    nowVideo = shown && infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
     if (std::exchange(hasInited, true) && nowVideo == preVideo) return;
     preVideo = nowVideo;
     stateChangeEvent.Raise(nowVideo);
