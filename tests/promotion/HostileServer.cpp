@@ -259,4 +259,10 @@ std::string PlainPng(int side) {
     return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", zlib) + Chunk("IEND", "");
 }
 
+std::string PaddedPng(int side, size_t bytes) {
+    std::string png = PlainPng(side);
+    const size_t end = png.size() - Chunk("IEND", "").size();
+    return png.insert(end, Chunk("paDd", std::string(bytes > png.size() ? bytes - png.size() : 0, 'p')));
+}
+
 }  // namespace nextstop::hostile

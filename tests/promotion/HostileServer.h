@@ -69,5 +69,7 @@ Json Game(const std::string& id, const std::string& address, const std::string& 
 /// A valid PNG `side` pixels wide and high, of one colour: about side * side / 8 bytes, and four bytes a pixel once
 /// decoded.
 std::string PlainPng(int side);
+/// A PlainPng(side) that a private chunk, which decoders pass over, brings to `bytes` bytes or a little more.
+std::string PaddedPng(int side, size_t bytes);
 
 }  // namespace nextstop::hostile

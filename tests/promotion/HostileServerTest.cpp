@@ -3,9 +3,11 @@
 
 #include "platform/net/Digest.h"
 #include "platform/resources/Content.h"
+#include "platform/scene/Find.h"
 #include "promo-server/PromoServer.h"
 #include "promotion/HostileServer.h"
 #include "promotion/PromotionTest.h"
+#include "promotion/lists/PromotScrollList.h"
 #include "promotion/manager/OstranaManagers.h"
 #include "support/GameTest.h"
 
@@ -74,7 +76,24 @@ struct Attack {
     const char* name;
     /// Fills the server; the sound game of the catalogue is listed first in every attack.
     std::function<void(HostileServer&, const Decoys&, Json& games)> fill;
+    /// Pieces of the error lines that the attack may cause; any other error fails it.
+    std::vector<const char*> errors;
+    /// Neither the shared cache folder nor the game's own can be written.
+    bool unwritableCache = false;
 };
+
+/// `count` games whose icons are all `icon`, at one address, and whose other media are a small picture.
+void AddGamesWithIcon(HostileServer& server, Json& games, int count, const std::string& icon) {
+    const std::string small = hostile::PlainPng(8);
+    server.Serve("/files/icon.png", icon);
+    server.Serve("/files/small.png", small);
+    for (int i = 0; i < count; ++i) {
+        Json game = hostile::Game(fmt::format("i{}", i), server.Url("/files/small.png"), Md5(small));
+        game["resources"][0]["url"] = server.Url("/files/icon.png");
+        game["resources"][0]["md5"] = Md5(icon);
+        games.push_back(std::move(game));
+    }
+}
 
 void PrintTo(const Attack& attack, std::ostream* out) {
     *out << attack.name;
@@ -86,7 +105,8 @@ const Attack kAttacks[] = {
          for (const std::string& address : decoys.Addresses()) {
              games.push_back(hostile::Game(std::to_string(games.size()), address, Md5("")));
          }
-     }},
+     },
+     {"Error Data File MD5"}},
     {"RedirectsToDecoysAndWithoutEnd",
      [](HostileServer& server, const Decoys& decoys, Json& games) {
          server.Serve("/files/small.png", hostile::PlainPng(8));
@@ -97,14 +117,16 @@ const Attack kAttacks[] = {
                  hostile::Game(std::to_string(games.size()), server.Url("/chain/2/redirect?to=" + address), ""));
          }
          games.push_back(hostile::Game("far", server.Url("/chain/50/files/small.png"), small));
-     }},
+     },
+     {"Error Data File MD5"}},
     {"EndlessAndOversizedBodies",
      [](HostileServer& server, const Decoys&, Json& games) {
          const char* paths[] = {"/endless", "/oversized", "/endless/failing"};
          for (int i = 0; i < 9; ++i) {
              games.push_back(hostile::Game(fmt::format("e{}", i), server.Url(paths[i % 3]), Md5("")));
          }
-     }},
+     },
+     {"Error Data File MD5"}},
     {"ThousandsOfGames",
      [](HostileServer& server, const Decoys&, Json& games) {
          server.Serve("/files/small.png", hostile::PlainPng(8));
@@ -125,7 +147,8 @@ const Attack kAttacks[] = {
          for (int i = 0; i < 3; ++i) {
              games.push_back(hostile::Game(fmt::format("h{}", i), server.Url("/files/huge.png"), Md5(huge)));
          }
-     }},
+     },
+     {"except :a picture of 8192x8192 is larger than 2048 on a side"}},
     {"GamesOfLargeFilesFourTimesTheCache",
      [](HostileServer& server, const Decoys&, Json& games) {
          const std::string large(8 << 20, 'x');
@@ -133,14 +156,26 @@ const Attack kAttacks[] = {
          for (int i = 0; i < 20; ++i) {
              games.push_back(hostile::Game(fmt::format("l{}", i), server.Url("/files/large"), Md5(large)));
          }
+     },
+     {"/files/largeexcept :"}},
+    {"ThreeHundredGamesOf2MBIcons",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         AddGamesWithIcon(server, games, 300, hostile::PaddedPng(64, 2 << 20));
      }},
+    {"GamesOf15MBIcons", [](HostileServer& server, const Decoys&,
+                            Json& games) { AddGamesWithIcon(server, games, 120, hostile::PaddedPng(64, 15 << 20)); }},
+    {"GamesOf15MBIconsWithAnUnwritableCache",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         AddGamesWithIcon(server, games, 120, hostile::PaddedPng(64, 15 << 20));
+     },
+     {"Access Denied!", "SaveFileToCachesDir WriteAllBytes :"},
+     true},
 };
 
 class HostileServerTest : public GameTest, public testing::WithParamInterface<Attack> {
 protected:
     HostileServerTest() {
-        // A hostile server makes the game log one error after another; what counts is what it did.
-        AllowErrors("");
+        for (const char* error : GetParam().errors) AllowErrors(error);
         const fs::path catalogue = promo::CatalogueFolder() / "rocket";
         const char* files[] = {"icon.png", "interstitial.jpg", "rectangle.jpg", "fullscreen.jpg", "video.mp4"};
         sound = hostile::Game("sound", "", "");
@@ -174,27 +209,57 @@ protected:
         return double(bytes) / kMiB;
     }
 
-    /// A run that asks for every kind of view and shows the banner and the more-games window, for the peak of the
-    /// memory that the game holds above its start and the size of the cache it leaves.
+    /// A run that asks for every kind of view, shows the banner and the more-games window and scrolls its list from
+    /// end to end, for the peak of the memory that the game holds above its start and the largest the cache grows
+    /// to between transfers.
     Usage Play(const std::vector<std::string>& settings) {
         options.settings = baseSettings;
         options.settings.insert(options.settings.end(), settings.begin(), settings.end());
         Restart();
         std::ofstream("/proc/self/clear_refs") << "5";  // starts the peak afresh at what is held now
         const double start = StatusMiB("VmRSS");
+        Usage usage;
         Manager();
         Do("settle");
         Manager().ShowBannerAd();
         Manager().OpenPromotMoreGames(false);
-        for (int round = 0; round < 40; ++round, Do("settle")) {
+        constexpr int kRounds = 40;
+        for (int round = 0; round < kRounds; ++round) {
+            if (auto* list = Find<PromotScrollList_PromotGames>()) list->ScrollToPosition(1 - round / (kRounds - 1.0f));
             for (int frame = 0; frame < 30; ++frame, StepFrames()) {
                 Manager().IsPromotBannerReady();
                 Manager().IsPromotInterstitialReady();
                 Manager().IsPromotFullScreenInterstitialReady();
                 Manager().IsPromotVideoReady();
             }
+            Do("settle");
+            usage.cacheMiB = std::max(usage.cacheMiB, CacheMiB());
         }
-        return {StatusMiB("VmHWM") - start, CacheMiB()};
+        usage.peakMiB = StatusMiB("VmHWM") - start;
+        return usage;
+    }
+
+    /// Points the shared cache folder and the game's own under regular files, which stops even root from writing.
+    std::vector<std::string> UnwritableCache() {
+        fs::remove_all(options.dataDir / "cache");
+        std::ofstream(options.dataDir / "cache") << "no folder";
+        const fs::path file = folder.Path() / "a-file";
+        std::ofstream(file) << "no folder";
+        return {"cache.dir=" + file.string()};
+    }
+
+    /// Every picture of the entries on show that has arrived is shown, and there is one at least.
+    static bool Shown(const PromotScrollList& list) {
+        int shown = 0;
+        for (const PromotDetailFillItem* item : list.items) {
+            if (!item || !item->IsShown()) continue;
+            for (const auto& slot : item->imageInfos) {
+                if (!slot.image || !slot.infoLoader || slot.infoLoader->state != LoaderState::Success) continue;
+                if (!slot.image->sprite) return false;
+                ++shown;
+            }
+        }
+        return shown > 0;
     }
 
     const std::vector<std::string> baseSettings = options.settings;
@@ -204,7 +269,6 @@ protected:
 
 TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
     const Usage alone = Play({"promotion.host="});
-    const std::set<std::string> written = FilesOutsideTheCache();
 
     const Decoys decoys;
     Json games = Json::array({sound});
@@ -212,6 +276,11 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
     server.SetGames(games);
     std::vector<std::string> settings;
     for (const auto& [key, value] : server.GameSettings()) settings.push_back(key + "=" + value);
+    if (GetParam().unwritableCache) {
+        const std::vector<std::string> unwritable = UnwritableCache();
+        settings.insert(settings.end(), unwritable.begin(), unwritable.end());
+    }
+    const std::set<std::string> written = FilesOutsideTheCache();
     const Usage attacked = Play(settings);
 
     std::cout << fmt::format(
@@ -222,16 +291,22 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
     EXPECT_LE(attacked.peakMiB, alone.peakMiB + 100);
 #endif
-    // Files in use stay even past the budget; the trim has deleted all that it may.
-    EXPECT_LE(attacked.cacheMiB,
-              std::max(200.0, double(CachedBytesInUse(Do("get", "Ostrana.OstranaManagers", "items"))) / kMiB));
+    // Between transfers, when no file is on its way, the cache keeps its budget, files on show included.
+    EXPECT_LE(attacked.cacheMiB, 200);
     EXPECT_EQ(FilesOutsideTheCache(), written);
-    for (const auto& entry : fs::directory_iterator(Cache())) {
+    std::error_code noCache;
+    for (const auto& entry : fs::directory_iterator(Cache(), noCache)) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("partial-")) << entry.path();
     }
-    // The game goes on, and has what the sound game needs on show.
+    // Scrolled back, the entries on show have their pictures, fetched again where the trim took them.
+    auto* list = Find<PromotScrollList_PromotGames>();
+    ASSERT_NE(list, nullptr);
+    list->ScrollToStart();
+    // Long enough for a download that waits for its turn behind failing ones, which each retry after a while.
+    for (int round = 0; round == 0 || (round < 60 && !Shown(*list)); ++round, Do("settle")) Step(1);
+    EXPECT_TRUE(Shown(*list));
+    // The game goes on and shows the sound game.
     EXPECT_TRUE(Manager().IsPromotBannerReady());
-    EXPECT_TRUE(fs::exists(Cache() / "0_sound-0.png"));
     for (int type = 0; type < 5; ++type) {
         const Json& record = sound["resources"][type];
         const PromotResponseBodyResourceInfo resource{.resource_id = record["resource_id"].get<std::string>(),
@@ -240,14 +315,13 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
                                                       .md5 = record["md5"].get<std::string>(),
                                                       .url = record["url"].get<std::string>()};
         const Loader loader = Manager().GetResourceLoader(false, &resource);
-        if (type == 0) {
-            ASSERT_TRUE(loader && loader->state == LoaderState::Success);
+        // Held in memory, the oldest downloads are let go, to be fetched again once shown.
+        if (type == 0 && !GetParam().unwritableCache) {
+            ASSERT_TRUE(loader && loader->state == LoaderState::Success) << (loader ? loader->ToString() : "none");
         }
-        if (!loader || loader->state != LoaderState::Success) continue;
-        EXPECT_TRUE(fs::exists(loader->GetFilePath())) << resource.resource_id;
-        if (type != int(PromotResourceType::ShortVideo)) {
-            EXPECT_NE(loader->GetSprite(), nullptr) << type;
-        }
+        if (!loader || loader->state != LoaderState::Success || type == int(PromotResourceType::ShortVideo)) continue;
+        if (!GetParam().unwritableCache && !fs::exists(loader->GetFilePath())) continue;
+        EXPECT_NE(loader->GetSprite(), nullptr) << type;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <sys/mount.h>
+
 #include <fstream>
 
 #include "platform/net/Digest.h"
@@ -43,6 +45,16 @@ protected:
         uintmax_t bytes = 0;
         for (const auto& entry : fs::directory_iterator(Cache())) bytes += entry.file_size();
         return bytes;
+    }
+
+    /// The shared folder and the game's own both lie under regular files, which stops even root from writing there.
+    void StartWithAnUnwritableCache() {
+        fs::remove_all(options.dataDir / "cache");
+        std::ofstream(options.dataDir / "cache") << "no folder";
+        RestartWith("cache.dir=" + iconFile.string());
+        StartIdle();
+        ExpectError("Access Denied!");
+        AllowErrors("SaveFileToCachesDir WriteAllBytes :");
     }
 
     const fs::path iconFile = promo::CatalogueFolder() / "rocket/icon.png";
@@ -197,12 +209,7 @@ TEST_F(MediaTest, APictureOver2048OnASideIsRefusedBeforeItIsDecoded) {
 }
 
 TEST_F(MediaTest, AnUnwritableCacheKeepsEachDownloadInMemoryWithinItsBound) {
-    // The shared folder and the game's own both lie under regular files, which stops even root from writing there.
-    fs::remove_all(options.dataDir / "cache");
-    std::ofstream(options.dataDir / "cache") << "no folder";
-    RestartWith("cache.dir=" + iconFile.string());
-    StartIdle();
-    ExpectError("Access Denied!");
+    StartWithAnUnwritableCache();
     AllowErrors("Error Data File MD5");
 
     struct Case {
@@ -239,6 +246,30 @@ TEST_F(MediaTest, AnUnwritableCacheKeepsEachDownloadInMemoryWithinItsBound) {
     EXPECT_EQ(loaders["no-picture"]->state, LoaderState::Failed);
     ExpectError("no-picture.pngexcept :");
     EXPECT_TRUE(fs::is_regular_file(options.dataDir / "cache"));
+}
+
+TEST_F(MediaTest, DownloadsHeldInMemoryLetGoOfTheOldestBeyondTheirBound) {
+    StartWithAnUnwritableCache();
+    const std::string bytes = hostile::PaddedPng(8, 12 << 20);
+    server.SetReply("/media/large.png", bytes);
+    LoaderList loaders;
+    for (int i = 0; i < 4; ++i) {
+        Resource resource = Icon(fmt::format("large{}", i));
+        resource.md5 = Md5(bytes);
+        resource.url = server.Url("/media/large.png");
+        loaders.push_back(Load(resource));
+        Do("settle");
+        size_t held = 0;
+        for (const Loader& loader : loaders) held += loader->data.capacity();
+        EXPECT_LE(held, PromotResourceInfoLoader::kMostBytesAllInMemory) << i;
+    }
+    // The oldest fetch again, but not at once: a view or a readiness test asks for them every frame.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(loaders[i]->state, i < 2 ? LoaderState::Failed : LoaderState::Success) << i;
+    EXPECT_EQ(loaders[3]->data, bytes);
+    const int downloads = Count("/media");
+    Load(loaders[0]->resourceInfo);
+    Do("settle");
+    EXPECT_EQ(Count("/media"), downloads);
 }
 
 TEST_F(MediaTest, AnExpiredAddressRefetchesTheListAtMostOnceEveryTenSeconds) {
@@ -302,6 +333,79 @@ TEST_F(MediaTest, TheTrimByBytesDeletesTheOldestOfAnySortButNoFileInUse) {
     held.erase("1_let-go");
     StepFrames();
     EXPECT_THAT(Files(Cache()), ElementsAre("0_oldest", "1_newer", "4_newest"));
+}
+
+TEST_F(MediaTest, DownloadsStoppedByARestartOrByQuittingLeaveNoPartialFile) {
+    StartIdle();
+    // A full start again finds no games, as the manager is told.
+    AllowErrors("RequestPromotListFail:");
+    server.SetFault("/media", Fault::StallHalfWay);
+    const auto partials = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(Cache())) {
+            count += entry.path().filename().string().starts_with("partial-");
+        }
+        return count;
+    };
+    // Gives the transfers, which run in another thread, the wall time that they need to get there.
+    const auto until = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 500 && !done(); ++frame) {
+            StepFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    const std::function<void()> stops[] = {[] { Manager().Init(true); }, [] { Manager().Init(false); },
+                                           [this] { Restart(); }};
+    for (int i = 0; i < std::ssize(stops); ++i) {
+        for (int slot = 0; slot < 5; ++slot) Load(Icon(fmt::format("{}-{}", i, slot)));
+        until([&] { return partials() == 5; });
+        ASSERT_GT(partials(), 0) << i;
+        stops[i]();
+        until([&] { return partials() == 0; });
+        EXPECT_EQ(partials(), 0) << i;
+    }
+}
+
+TEST_F(MediaTest, AFullDiskIsLoggedAsAFullDisk) {
+    const fs::path small = folder.Path() / "small-disk";
+    fs::create_directories(small);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a small disk";
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) { umount2(small.c_str(), MNT_DETACH); });
+    RestartWith("cache.dir=" + small.string());
+    StartIdle();
+    const std::string bytes = hostile::PaddedPng(8, 1 << 20);
+    server.SetReply("/media/large.png", bytes);
+    Resource large = Icon("large");
+    large.md5 = Md5(bytes);
+    large.url = server.Url("/media/large.png");
+    const Loader loader = Load(large);
+    Do("settle");
+    EXPECT_EQ(loader->state, LoaderState::Failed);
+    ExpectError("No space left on device");
+}
+
+TEST_F(MediaTest, WhenTheFilesOnShowLeaveNoRoomANewDownloadIsRefused) {
+    RestartWith("cache.maxMegabytes=1");
+    StartIdle();
+    struct Case {
+        const char* name;
+        size_t shownBytes;
+        const char* logged;
+    };
+    // Either the files on show fill the cache before the download, or what comes in would not fit beside them.
+    const Case cases[] = {{"full", 1 << 20, "PromotCache: the files on show fill cache.maxMegabytes 1;"},
+                          {"no-room", (1 << 20) - 8000, "PromotCache: the files on show leave no room"}};
+    for (const auto& [name, shownBytes, logged] : cases) {
+        fs::remove_all(Cache());
+        fs::create_directories(Cache());
+        std::ofstream(Cache() / "0_shown.png") << std::string(shownBytes, 'x');
+        const PromotCache::FileHold shown("0_shown.png");
+        const Loader loader = Load(Icon(name));
+        Do("settle");
+        EXPECT_EQ(loader->state, LoaderState::Failed) << name;
+        EXPECT_THAT(Files(Cache()), ElementsAre("0_shown.png")) << name;
+        EXPECT_GT(CountLogged(logged), 0) << name;
+    }
 }
 
 TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {

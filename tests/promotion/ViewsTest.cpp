@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "core/time/TimeManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "promotion/PromotionTest.h"
+#include "promotion/cache/PromotCache.h"
 #include "promotion/lists/EmptyTouchAutoActionDeal.h"
 #include "promotion/lists/PromotMoreGamesList.h"
 #include "promotion/lists/PromotMoregames.h"
@@ -166,6 +169,37 @@ TEST_F(ViewsTest, AListSizesItsContentToItsEntriesAndStopsAtItsLimit) {
         std::ranges::count_if(list.items, [](const PromotDetailFillItem* entry) { return entry->object().IsActive(); }),
         20);
     EXPECT_EQ(content.Size().y, 20 * 100 + 19 * 10 + 10);
+}
+
+TEST_F(ViewsTest, AnEntryHoldsItsPictureOnlyWhileShownAndFetchesItAgainWhenShownAgain) {
+    Start();
+    auto& entry = Spawn(R"({"Ostrana.PromotDetailFillItem": {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]},
+        "children": [{"name": "Icon", "Image": {}}]})")
+                      .Require<PromotDetailFillItem>();
+    const Game game = Manager().GetPromotBannerInfo(true, nullptr);
+    ASSERT_NE(game, nullptr);
+    entry.FillInfo(game);
+    StepFrames();
+    const std::filesystem::path icon = Cache() / game->resources.at(0).GetCacheFileName();
+    // Older than another picture, so that the count trim takes it unless it is held.
+    const auto trim = [&] {
+        std::ofstream(Cache() / "0_newer.png") << "x";
+        std::filesystem::last_write_time(icon, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+        PromotCache::ClaimCachesDirFiles(1, 1);
+    };
+    trim();
+    EXPECT_TRUE(std::filesystem::exists(icon));
+
+    entry.object().SetActive(false);
+    trim();
+    EXPECT_FALSE(std::filesystem::exists(icon));
+    const int downloads = Count("/media");
+    entry.object().SetActive(true);
+    Do("settle");
+    StepFrames();
+    EXPECT_TRUE(std::filesystem::exists(icon));
+    EXPECT_EQ(Count("/media"), downloads + 1);
+    EXPECT_NE(entry.imageInfos[0].image->sprite, nullptr);
 }
 
 TEST_F(ViewsTest, PartsMissingFromATemplateAreSkipped) {

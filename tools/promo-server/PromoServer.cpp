@@ -196,7 +196,20 @@ private:
         std::unique_lock lock(mutex);
         requests.push_back({request.path, {request.params.begin(), request.params.end()}, request.body});
         changed_.wait(lock, [&] { return faults[path] != Fault::Stall; });
+        if (faults[path] == Fault::StallHalfWay) return StallHalfWay(path, response);
         if (faults[path] != Fault::None) Spoil(response, faults[path]);
+    }
+
+    void StallHalfWay(const std::string& path, httplib::Response& response) {
+        const std::string body = std::exchange(response.body, {});
+        response.headers.clear();
+        response.set_content_provider(body.size(), kBytes, [=, this](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset == 0) return sink.write(body.data(), body.size() / 2);
+            std::unique_lock lock(mutex);
+            changed_.wait(lock, [&] { return faults[path] != Fault::StallHalfWay; });
+            lock.unlock();
+            return sink.write(body.data() + offset, body.size() - offset);
+        });
     }
 
     ServerOptions options_;

@@ -14,6 +14,8 @@ enum class Fault {
     Stall,
     /// Hangs up half-way through the reply.
     Truncated,
+    /// Sends half the reply, then the rest once the fault is changed.
+    StallHalfWay,
     /// A reply without end.
     Huge,
     NotJson,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -159,11 +160,12 @@ public:
     void Finish(CURLcode code) {
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-        file_.reset();
+        // A full disk may only show when the last buffered bytes are written.
+        if (file_ && std::fclose(file_.release()) != 0 && cannotWrite_.empty()) CannotWrite();
         if (!refused_.empty() && code != CURLE_OK) {
             result = {.error = fmt::format("Refused to connect to {}", refused_)};
         } else if (!cannotWrite_.empty()) {
-            result = {.error = cannotWrite_};
+            result = {.error = cannotWrite_, .cannotWrite = true};
         } else if (code == CURLE_WRITE_ERROR && errorStatus_ != 0) {
             result.error = fmt::format("HTTP {}", errorStatus_);
         } else if (code == CURLE_WRITE_ERROR) {
@@ -181,6 +183,13 @@ public:
         finished = true;
     }
 
+    /// Removes the file of a transfer that nobody will take: one cancelled, or cut short by the client's end.
+    void Discard() {
+        file_.reset();
+        std::error_code ignored;
+        if (!request_.saveTo.empty()) std::filesystem::remove(request_.saveTo, ignored);
+    }
+
     HttpTransfer result;
     std::atomic<bool> finished = false;
     std::atomic<bool> cancelled = false;
@@ -195,6 +204,13 @@ private:
         long status = 0;
         curl_easy_getinfo(job.Handle(), CURLINFO_RESPONSE_CODE, &status);
         if (job.request_.saveTo.empty()) {
+            // Grown by doubling, a large body would briefly take half as much again.
+            curl_off_t stated = 0;
+            if (job.result.body.empty() &&
+                curl_easy_getinfo(job.Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated) == CURLE_OK &&
+                stated > 0) {
+                job.result.body.reserve(std::min(size_t(stated), job.request_.maxReplyBytes));
+            }
             job.result.body.append(bytes, count);
             return count;
         }
@@ -207,10 +223,17 @@ private:
         }
         if (!job.file_) job.file_.reset(std::fopen(job.request_.saveTo.c_str(), "wb"));
         if (!job.file_ || std::fwrite(bytes, 1, count, job.file_.get()) != count) {
-            job.cannotWrite_ = fmt::format("Cannot write {}", job.request_.saveTo.string());
+            job.CannotWrite();
             return CURL_WRITEFUNC_ERROR;
         }
         return count;
+    }
+
+    void CannotWrite() {
+        const int cause = errno;
+        const bool full = cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+        cannotWrite_ = fmt::format("Cannot write {}: {}{}", request_.saveTo.string(), std::strerror(cause),
+                                   full ? " (the disk is full)" : "");
     }
 
     static curl_socket_t OpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address) {
@@ -243,6 +266,10 @@ HttpClient::HttpClient(HttpSettings settings)
 }
 
 HttpClient::~HttpClient() {
+    // Finished but never delivered: nobody takes their files now. The worker removes those still on their way.
+    for (const Pending& pending : pending_) {
+        if (pending.job->finished) pending.job->Discard();
+    }
     worker_.request_stop();
     curl_multi_wakeup(multi_.get());
 }
@@ -260,6 +287,8 @@ void HttpClient::Deliver() {
     std::erase_if(pending_, [this](const Pending& pending) {
         auto transfer = pending.transfer.lock();
         if (!transfer) {
+            // Once finished, the worker has let go of the file; before that, it removes the file itself.
+            if (pending.job->finished) pending.job->Discard();
             pending.job->cancelled = true;
             curl_multi_wakeup(multi_.get());
             return true;
@@ -291,11 +320,15 @@ void HttpClient::Work(const std::stop_token& stop) {
         std::erase_if(running, [this](const auto& entry) {
             if (!entry.second->finished && !entry.second->cancelled) return false;
             curl_multi_remove_handle(multi_.get(), entry.first);
+            if (!entry.second->finished) entry.second->Discard();
             return true;
         });
         curl_multi_poll(multi_.get(), nullptr, 0, running.empty() ? 60'000 : 250, nullptr);
     }
-    for (const auto& [handle, job] : running) curl_multi_remove_handle(multi_.get(), handle);
+    for (const auto& [handle, job] : running) {
+        curl_multi_remove_handle(multi_.get(), handle);
+        if (!job->finished) job->Discard();
+    }
 }
 
 bool HttpClient::MayConnect(const sockaddr& address) {

@@ -22,7 +22,7 @@ struct HttpRequest {
     /// Lets `url` be a file:// address. Never set it for an address that came from outside.
     bool allowFile = false;
     /// When set, a successful reply's body is written to this file instead of `body`; the file is removed when the
-    /// transfer fails. An error's body stays in `body`.
+    /// transfer fails or is cancelled, and when the client ends before it does. An error's body stays in `body`.
     std::filesystem::path saveTo;
 };
 
@@ -32,6 +32,8 @@ struct HttpTransfer {
     /// Empty on success. For a status of 400 and up it is "HTTP " and the number, and `body` is the server's text.
     std::string error;
     std::string body;
+    /// The error is that the file could not be written, as when the disk is full; `error` says why.
+    bool cannotWrite = false;
 };
 
 struct HttpSettings {

@@ -239,19 +239,44 @@ void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
     ClampFileCount(images, maxImageCount);
 }
 
-void ClaimCachesDirBytes() {
+namespace {
+
+uintmax_t MostBytes() {
+    return uintmax_t(std::max(Settings::Integer("cache.maxMegabytes", kMaxMegabytes), 0)) << 20;
+}
+
+}  // namespace
+
+bool ClaimCachesDirBytes(uintmax_t incoming) {
     Holds& holds = CurrentHolds();
     holds.trimDue = false;
-    const int megabytes = Settings::Integer("cache.maxMegabytes", kMaxMegabytes);
-    const uintmax_t most = uintmax_t(std::max(megabytes, 0)) << 20;
-    holds.overBudget =
-        DeleteOldest(ListFiles(), [&](size_t, uintmax_t bytes) { return megabytes > 0 && bytes > most; });
+    const uintmax_t most = MostBytes();
+    const bool over =
+        most > 0 && DeleteOldest(ListFiles(), [&](size_t, uintmax_t bytes) { return bytes + incoming > most; });
+    // Only the files in use alone keep it over; another file that cannot come in is no reason to trim again.
+    holds.overBudget = most > 0 && DeleteOldest(ListFiles(), [&](size_t, uintmax_t bytes) { return bytes > most; });
     if (holds.overBudget) {
         PromotDebug::PrintMessage(
-            "PromotCache: the files in use alone are over cache.maxMegabytes {}; they stay until "
-            "they are let go",
-            megabytes);
+            "PromotCache: the files in use alone are over cache.maxMegabytes {}; they stay "
+            "until they are let go",
+            most >> 20);
     }
+    return !over;
+}
+
+bool HeldFilesFillTheCap(const std::string& refused) {
+    const uintmax_t most = MostBytes();
+    if (most == 0) return false;
+    uintmax_t held = 0;
+    std::error_code gone;
+    for (const auto& [name, count] : CurrentHolds().counts) {
+        const uintmax_t bytes = fs::file_size(GetCacheFullPath(name), gone);
+        if (!gone) held += bytes;
+    }
+    if (held < most) return false;
+    PromotDebug::PrintMessage("PromotCache: the files on show fill cache.maxMegabytes {}; {} is not downloaded",
+                              most >> 20, refused);
+    return true;
 }
 
 void ClaimCachesDirBytesWhenDue() {

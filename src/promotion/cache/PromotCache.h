@@ -29,12 +29,14 @@ std::string WritablePartialFilePath();
 /// overwritten. Gives the full path, or empty on failure; `from` is gone either way.
 std::string MoveFileToCachesDir(const std::string& name, const std::string& from);
 
-/// While one lives, neither trim deletes the cached file of its name: a loader that has succeeded holds its file, which
-/// a picture is read from when it is drawn and a video while it plays. Copies share the hold.
+/// While one lives, neither trim deletes the cached file of its name: a view holds the files that it shows, since a
+/// picture is read from its file whenever it is drawn and a video while it plays. Copies share the hold.
 class FileHold {
 public:
     FileHold() = default;
     explicit FileHold(const std::string& name);
+
+    bool IsOf(std::string_view name) const { return name_ && *name_ == name; }
 
 private:
     std::shared_ptr<const std::string> name_;
@@ -43,10 +45,12 @@ private:
 /// Keeps only the newest videos and the newest other files, but those held; a maximum of 0 or less keeps all.
 void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount);
 /// Deletes the oldest files, videos or not, until the folder holds at most `cache.maxMegabytes` (200; 0 or less keeps
-/// all). A held file is never deleted, nor is a file still on its way; when the held ones alone are too many, the
-/// trim is due again once one of them is let go.
-void ClaimCachesDirBytes();
+/// all) less `incoming` bytes. A held file is never deleted, nor is a file still on its way; when the held ones alone
+/// are too many, the trim is due again once one of them is let go. Gives whether the folder is within that.
+bool ClaimCachesDirBytes(uintmax_t incoming = 0);
 /// ClaimCachesDirBytes() when it is due; cheap otherwise.
 void ClaimCachesDirBytesWhenDue();
+/// The files on show fill `cache.maxMegabytes`, so that no other file may come in; the log says so.
+bool HeldFilesFillTheCap(const std::string& refused);
 
 }  // namespace nextstop::Ostrana::PromotCache

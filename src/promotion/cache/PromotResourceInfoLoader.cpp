@@ -59,15 +59,29 @@ bool PromotResourceInfoLoader::Accepts(const std::string& md5, const std::functi
 
 void PromotResourceInfoLoader::Succeed(std::string filePath) {
     _filePath = std::move(filePath);
-    _hold = _filePath.empty() ? PromotCache::FileHold() : PromotCache::FileHold(resourceInfo.GetCacheFileName());
     state = LoaderState::Success;
 }
 
 void PromotResourceInfoLoader::Fail() {
-    data.clear();
+    std::string().swap(data);
     _filePath.clear();
-    _hold = {};
     state = LoaderState::Failed;
+}
+
+PromotCache::FileHold PromotResourceInfoLoader::Hold() const {
+    return _filePath.empty() ? PromotCache::FileHold() : PromotCache::FileHold(resourceInfo.GetCacheFileName());
+}
+
+bool PromotResourceInfoLoader::LostItsFile() const {
+    std::error_code meansGone;
+    return state == LoaderState::Success && !_filePath.empty() && !std::filesystem::exists(_filePath, meansGone);
+}
+
+void PromotResourceInfoLoader::DropData() {
+    // Emptied, a string keeps its buffer.
+    std::string().swap(data);
+    // As a failure, so that it is fetched again no sooner than one.
+    if (!_sprite && state == LoaderState::Success) state = LoaderState::Failed;
 }
 
 void PromotResourceInfoLoader::SetFile(const std::string& file) {
@@ -77,16 +91,30 @@ void PromotResourceInfoLoader::SetFile(const std::string& file) {
     const bool some = !file.empty() && std::filesystem::file_size(file, unreadable) > 0 && !unreadable;
     std::string path;
     if (Accepts(some ? Md5File(file) : "", [&] { return Bitmap::ReadStatedSize(file); })) {
-        path = arriving ? PromotCache::MoveFileToCachesDir(name, file) : file;
+        path = arriving ? MoveInWithRoom(name, file) : file;
     } else if (arriving) {
         std::filesystem::remove(file, unreadable);
     }
     path.empty() ? Fail() : Succeed(std::move(path));
 }
 
+std::string PromotResourceInfoLoader::MoveInWithRoom(const std::string& name, const std::string& file) const {
+    std::error_code unreadable;
+    if (PromotCache::ClaimCachesDirBytes(std::filesystem::file_size(file, unreadable))) {
+        return PromotCache::MoveFileToCachesDir(name, file);
+    }
+    PromotDebug::PrintMessage(
+        "PromotCache: the files on show leave no room in cache.maxMegabytes for {}; it is not kept",
+        resourceInfo.Info());
+    std::filesystem::remove(file, unreadable);
+    return "";
+}
+
 void PromotResourceInfoLoader::SetData(std::string bytes) {
     if (!Accepts(bytes.empty() ? "" : Md5(bytes), [&] { return Bitmap::StatedSize(bytes); })) return Fail();
-    Succeed(PromotCache::SaveFileToCachesDir(resourceInfo.GetCacheFileName(), bytes, false));
+    // Without room in the cache the bytes stay in memory, as when it cannot be written.
+    const bool room = PromotCache::ClaimCachesDirBytes(bytes.size());
+    Succeed(room ? PromotCache::SaveFileToCachesDir(resourceInfo.GetCacheFileName(), bytes, false) : "");
     if (_filePath.empty()) data = std::move(bytes);
 }
 

@@ -31,6 +31,8 @@ public:
     static constexpr int kLongestPictureSide = 2048;
     /// The largest download held in memory, when the cache folder cannot be written.
     static constexpr size_t kMostBytesInMemory = 16 << 20;
+    /// The most that all loaders together hold in memory; the oldest are let go beyond it.
+    static constexpr size_t kMostBytesAllInMemory = 32 << 20;
 
     LoaderState state = LoaderState::None;
     PromotResponseBodyResourceInfo resourceInfo;
@@ -63,17 +65,26 @@ public:
     const std::string& GetFilePath();
     std::string ToString() const;
 
+    /// Keeps the trims off its cached file, for as long as a view shows it; an empty hold when it has none.
+    PromotCache::FileHold Hold() const;
+    /// It succeeded, but the trim has since deleted its file, which must be fetched again to be shown.
+    bool LostItsFile() const;
+    /// Lets go of the bytes held in memory. Without a picture made from them, it has failed and is fetched again.
+    void DropData();
+    /// Failed for a reason that the caller has logged, the bytes unchecked.
+    void SetFailed() { Fail(); }
+
 private:
     /// Logs why and gives false unless `md5`, of the bytes (empty when there are none), is the resource's, and the
     /// picture, when it is one, may be decoded.
     bool Accepts(const std::string& md5, const std::function<Pixels()>& statedSize) const;
+    /// Makes room in the cache for the file on its way and moves it in; empty, and the file gone, without room.
+    std::string MoveInWithRoom(const std::string& name, const std::string& file) const;
     void Succeed(std::string filePath);
     void Fail();
 
     std::shared_ptr<Texture> _sprite;
     std::string _filePath;
-    /// Keeps the trims off `_filePath`.
-    PromotCache::FileHold _hold;
 };
 
 using Loader = std::shared_ptr<PromotResourceInfoLoader>;

@@ -12,6 +12,25 @@ bool HasFailed(const Loader& loader) {
     return loader->state == LoaderState::Failed;
 }
 
+/// Why a download is not even begun; the cache has logged it.
+constexpr std::string_view kNoRoomBesideTheFilesOnShow = "the files on show fill the cache";
+
+/// Each download into memory may take up to kMostBytesInMemory before it is checked, so only this many run at once.
+constexpr int kMostDownloadsInMemory = 2;
+
+/// Shared with every turn, so that one that outlives the application lets go safely.
+struct MemoryTurns {
+    std::shared_ptr<int> running = std::make_shared<int>(0);
+};
+
+/// Waits for a turn to download into memory, and holds it until the routine ends or is stopped.
+Routine TakeMemoryTurn(std::shared_ptr<void>& turn) {
+    const std::shared_ptr<int> running = State<MemoryTurns>().running;
+    while (*running >= kMostDownloadsInMemory) co_await Wait::NextFrame();
+    ++*running;
+    turn = std::shared_ptr<void>(nullptr, [running](void*) { --*running; });
+}
+
 /// Leaves in `file` the resource's file: the cached one when it is sound, else one fetched from the server into the
 /// cache folder, which is never held in memory. Only when the folder cannot be written is the body fetched into the
 /// reply, and no larger than a loader may hold. The reply says why when there is neither.
@@ -34,7 +53,15 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& rep
         co_return;
     }
     HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
-    if (download.saveTo.empty()) download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
+    if (!download.saveTo.empty() && PromotCache::HeldFilesFillTheCap(resource.Info())) {
+        reply.error = kNoRoomBesideTheFilesOnShow;
+        co_return;
+    }
+    std::shared_ptr<void> memoryTurn;
+    if (download.saveTo.empty()) {
+        download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
+        co_await TakeMemoryTurn(memoryTurn);
+    }
     co_await Http::Fetch(download, reply);
     if (reply.error.empty()) file = download.saveTo;
 }
@@ -76,8 +103,9 @@ void OstranaManagers::StartLoadResourceDatas(Loader loader, float delay) {
     if (loader->InRequesting() && downloads_.IsRunning(loader)) return;
     loader->delayOwed = std::max(loader->delayOwed, delay);
     if (!downloads_.HasFreeSlot(maxResourceLoading)) {
+        const bool again = HasFailed(loader);
         loader->state = LoaderState::DelayInRequesting;
-        return downloads_.Wait(loader);
+        return downloads_.Wait(loader, again);
     }
     downloads_.Run(loader);
     loader->download = StartWork(LoadResourceDatas(loader, std::exchange(loader->delayOwed, 0)));
@@ -105,10 +133,18 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     HttpTransfer reply;
     std::string file;
     co_await FetchResource(loader->resourceInfo, reply, file);
-    if (!reply.error.empty())
+    if (reply.cannotWrite) {
+        // The bytes were never checked: the disk failed them, and the log must say so.
+        PromotDebug::LogError("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
+        loader->SetFailed();
+    } else if (reply.error == kNoRoomBesideTheFilesOnShow) {
+        loader->SetFailed();
+    } else if (!reply.error.empty()) {
         PromotDebug::PrintMessage("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);
-    if (file.empty() && reply.error.empty()) {
+        loader->SetFile(file);
+    } else if (file.empty()) {
         loader->SetData(std::move(reply.body));
+        HoldInMemory(loader);
     } else {
         loader->SetFile(file);
     }
@@ -138,6 +174,15 @@ void OstranaManagers::ClearDownloads(bool forceClearAll) {
     if (forceClearAll) items.clear();
     for (PromotResourceInfoLoaderArray& group : items) {
         std::erase_if(group.loaders, [](const Loader& loader) { return loader->state != LoaderState::Success; });
+    }
+}
+
+void OstranaManagers::HoldInMemory(const Loader& loader) {
+    for (const Loader& dropped : downloads_.HoldInMemory(loader, PromotResourceInfoLoader::kMostBytesAllInMemory)) {
+        PromotDebug::PrintMessage("{} is let go: the downloads held in memory are over {} MiB",
+                                  dropped->resourceInfo.Info(), PromotResourceInfoLoader::kMostBytesAllInMemory >> 20);
+        // Not at once again: the readiness tests, which ask every frame, would fetch one after another for ever.
+        if (dropped->state != LoaderState::Success) dropped->nextRestart = Clock::Real() + failReconnectDelay;
     }
 }
 

@@ -101,6 +101,8 @@ public:
     void StartLoadResourceDatas(Loader loader, float delay = 0);
     void StartReLoadFailResourceDatas(const Loader& loader);
     void ClampCacheResourceCount();
+    /// Counts what it holds in memory, and lets go of the oldest such bytes beyond the bound.
+    void HoldInMemory(const Loader& loader);
 
     // Statistics: ManagerStatistics.cpp.
     void AddClickEvent(const PromotDetailFillItem& item);

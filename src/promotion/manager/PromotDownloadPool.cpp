@@ -27,8 +27,9 @@ bool PromotDownloadPool::IsRunning(const Loader& loader) const {
     return Holds(running_, loader);
 }
 
-void PromotDownloadPool::Wait(const Loader& loader) {
+void PromotDownloadPool::Wait(const Loader& loader, bool again) {
     const std::scoped_lock guard(lock_);
+    if (again) std::erase(waiting_, loader);
     AddWithCheck(waiting_, loader);
 }
 
@@ -61,6 +62,26 @@ int PromotDownloadPool::AddExpired(const Loader& loader) {
     const std::scoped_lock guard(lock_);
     AddWithCheck(expired_, loader);
     return static_cast<int>(expired_.size());
+}
+
+LoaderList PromotDownloadPool::HoldInMemory(const Loader& loader, size_t most) {
+    std::erase_if(inMemory_, [&](const std::weak_ptr<PromotResourceInfoLoader>& held) {
+        const Loader known = held.lock();
+        return !known || known->data.empty() || known == loader;
+    });
+    if (loader->data.empty()) return {};
+    inMemory_.push_back(loader);
+    // What the bytes take in memory, which may be more than there are of them.
+    size_t bytes = 0;
+    for (const auto& held : inMemory_) bytes += held.lock()->data.capacity();
+    LoaderList dropped;
+    while (bytes > most && inMemory_.size() > 1) {
+        dropped.push_back(inMemory_.front().lock());
+        inMemory_.erase(inMemory_.begin());
+        bytes -= dropped.back()->data.capacity();
+        dropped.back()->DropData();
+    }
+    return dropped;
 }
 
 void PromotDownloadPool::Clear() {

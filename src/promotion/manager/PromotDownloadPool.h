@@ -13,8 +13,9 @@ public:
     /// `most` is the number of downloads at once; 0 or less is no limit.
     bool HasFreeSlot(int most) const;
     bool IsRunning(const Loader& loader) const;
-    /// Queues it, once, to wait for a slot.
-    void Wait(const Loader& loader);
+    /// Queues it, once, to wait for a slot. A download tried `again` after a failure waits behind all others, so that
+    /// those that keep failing cannot keep the rest from their turn.
+    void Wait(const Loader& loader, bool again = false);
     /// Counts it as under way.
     void Run(const Loader& loader);
     /// No longer under way; one that failed waits again, ahead of the others.
@@ -24,6 +25,10 @@ public:
     /// The next waiting loader to start, moved to the front of the queue, if a slot is free. Unless `reloadFail`,
     /// failed ones are passed over.
     Loader Next(bool reloadFail, int most);
+
+    /// Counts the bytes that `loader` holds in memory, and lets go of the oldest so held, `loader` aside, until all
+    /// together are at most `most`. Gives those let go.
+    LoaderList HoldInMemory(const Loader& loader, size_t most);
 
     /// Records an expired address; gives how many loaders have had one.
     int AddExpired(const Loader& loader);
@@ -39,6 +44,8 @@ private:
     LoaderList running_;
     LoaderList waiting_;
     LoaderList expired_;
+    /// Oldest first.
+    std::vector<std::weak_ptr<PromotResourceInfoLoader>> inMemory_;
 };
 
 }  // namespace nextstop::Ostrana

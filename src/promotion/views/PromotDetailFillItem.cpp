@@ -1,5 +1,6 @@
 #include "promotion/views/PromotDetailFillItem.h"
 
+#include "platform/canvas/controls/ScrollView.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/RandomChoice.h"
 #include "promotion/manager/OstranaManagers.h"
@@ -19,6 +20,21 @@ void Fill(Text* widget, std::string text) {
     if (widget) widget->text = std::move(text);
 }
 
+Rect WorldRect(const Transform& transform) {
+    const Rect local = transform.LocalRect();
+    Rect world{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 at(transform.PointToWorld(Vec3(corner, 0)));
+        world = {glm::min(world.min, at), glm::max(world.max, at)};
+    }
+    return world;
+}
+
+/// Edges that touch count.
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 }  // namespace
 
 void PromotDetailFillItem::PromotPlatformTypeFlags::Describe(Description<PromotPlatformTypeFlags>& d) {
@@ -31,9 +47,11 @@ void PromotDetailFillItem::DetailResourceInfo::Describe(Description<DetailResour
     d.Field("resourceType", &Self::resourceType).State("infoLoader", &Self::infoLoader);
 }
 
-bool PromotDetailFillItem::DetailResourceInfo::CheckLoader() const {
+bool PromotDetailFillItem::DetailResourceInfo::CheckLoader(bool shown) const {
     if (!infoLoader || infoLoader->state != LoaderState::Failed) return infoLoader != nullptr;
-    if (OstranaManagers* manager = OstranaManagers::Instance()) manager->StartReLoadFailResourceDatas(infoLoader);
+    // Out of sight, a download that keeps failing would only take a slot from one on show.
+    OstranaManagers* manager = shown ? OstranaManagers::Instance() : nullptr;
+    if (manager) manager->StartReLoadFailResourceDatas(infoLoader);
     return false;
 }
 
@@ -41,8 +59,27 @@ void PromotDetailFillItem::ImageInfo::Describe(Description<ImageInfo>& d) {
     d.Base<DetailResourceInfo>().Field("image", &ImageInfo::image);
 }
 
-void PromotDetailFillItem::ImageInfo::CheckInfo() const {
-    if (image && CheckLoader()) image->sprite = infoLoader->GetSprite();
+void PromotDetailFillItem::DetailResourceInfo::Show(bool shown) {
+    if (!shown || !infoLoader) {
+        hold = {};
+        return;
+    }
+    // Let go of while it was out of sight, its file is fetched again.
+    if (infoLoader->LostItsFile()) infoLoader->ResetInfo(PromotResponseBodyResourceInfo(infoLoader->resourceInfo));
+    if (infoLoader->state == LoaderState::None) {
+        if (OstranaManagers* manager = OstranaManagers::Instance()) manager->StartLoadResourceDatas(infoLoader);
+    }
+    if (infoLoader->state != LoaderState::Success) {
+        hold = {};
+    } else if (!hold.IsOf(infoLoader->resourceInfo.GetCacheFileName())) {
+        hold = infoLoader->Hold();
+    }
+}
+
+void PromotDetailFillItem::ImageInfo::CheckInfo(bool shown) {
+    Show(shown);
+    // A picture out of sight is not kept drawable: its file may go.
+    if (image && CheckLoader(shown)) image->sprite = shown ? infoLoader->GetSprite() : nullptr;
 }
 
 void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
@@ -54,10 +91,12 @@ void PromotDetailFillItem::VideoInfo::Describe(Description<VideoInfo>& d) {
         .State("hasInited", &Self::hasInited);
 }
 
-void PromotDetailFillItem::VideoInfo::CheckInfo() {
+void PromotDetailFillItem::VideoInfo::CheckInfo(bool shown) {
+    Show(shown);
     // A failed download is only started again: the player keeps what it was last told.
-    if (!CheckLoader() && infoLoader) return;
-    nowVideo = infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
+    if (!CheckLoader(shown) && infoLoader) return;
+    // Out of sight, its file is not held, and may go.
+    nowVideo = shown && infoLoader && infoLoader->state == LoaderState::Success ? infoLoader->GetFilePath() : "";
     if (std::exchange(hasInited, true) && nowVideo == preVideo) return;
     preVideo = nowVideo;
     stateChangeEvent.Raise(nowVideo);
@@ -159,8 +198,25 @@ void PromotDetailFillItem::UpdateResourceIds() {
 }
 
 void PromotDetailFillItem::CheckInfos() {
-    for (const ImageInfo& slot : imageInfos) slot.CheckInfo();
-    for (VideoInfo& slot : videoInfos) slot.CheckInfo();
+    const bool shown = IsShown();
+    for (ImageInfo& slot : imageInfos) slot.CheckInfo(shown);
+    for (VideoInfo& slot : videoInfos) slot.CheckInfo(shown);
+}
+
+void PromotDetailFillItem::OnDisable() {
+    for (DetailResourceInfo* slot : Slots()) slot->Show(false);
+}
+
+bool PromotDetailFillItem::IsShown() const {
+    if (!object().IsActive() || !IsEnabled()) return false;
+    for (const Object* up = object().Parent(); up; up = up->Parent()) {
+        const ScrollView* view = up->Get<ScrollView>();
+        if (!view || !view->content || !view->content->Parent()) continue;
+        const Transform& area = view->content->Parent()->transform();
+        if (!area.HasRect() || !transform().HasRect()) return true;
+        return Overlaps(WorldRect(area), WorldRect(transform()));
+    }
+    return true;
 }
 
 void PromotDetailFillItem::SetDownLoadButtons(bool isFree) {

@@ -31,20 +31,25 @@ public:
         PromotResourceType resourceType = PromotResourceType::Icon;
         Loader infoLoader;
 
-        /// Has a failed download tried again after a while. False when there is no download, or it had failed.
-        bool CheckLoader() const;
+        /// Has a failed download tried again after a while, if shown. False when there is no download, or it had
+        /// failed.
+        bool CheckLoader(bool shown) const;
+        /// While shown, holds the loader's file and fetches it again if the trim took it; otherwise lets go of it.
+        void Show(bool shown);
+
+        PromotCache::FileHold hold;
     };
 
     struct ImageInfo : DetailResourceInfo {
         static void Describe(Description<ImageInfo>& d);
-        void CheckInfo() const;
+        void CheckInfo(bool shown);
 
         Ref<Image> image;
     };
 
     struct VideoInfo : DetailResourceInfo {
         static void Describe(Description<VideoInfo>& d);
-        void CheckInfo();
+        void CheckInfo(bool shown);
 
         /// Raised with the cached file's path, or an empty one, at first and whenever that changes.
         VideoStateChangeEvent stateChangeEvent;
@@ -92,6 +97,10 @@ public:
     void InvokeClickEvent() { onClickEvent.Raise(*this); }
 
     void OnFrame() override { CheckInfos(); }
+    void OnDisable() override;
+
+    /// Active, and within the visible part of the scroll view that it is in, if any.
+    bool IsShown() const;
 
 private:
     std::vector<DetailResourceInfo*> Slots();
