@@ -1,6 +1,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/device/Device.h"
 #include "platform/net/Digest.h"
 #include "platform/resources/Content.h"
 #include "promo-server/PromoServer.h"
@@ -8,6 +9,7 @@
 #include "promotion/PromotionTest.h"
 #include "promotion/manager/OstranaManagers.h"
 #include "support/GameTest.h"
+#include "support/HostilePictures.h"
 
 namespace nextstop::Ostrana {
 namespace {
@@ -74,6 +76,8 @@ struct Attack {
     const char* name;
     /// Fills the server; the sound game of the catalogue is listed first in every attack.
     std::function<void(HostileServer&, const Decoys&, Json& games)> fill;
+    /// What the log must say of the attack, when it has something to say.
+    const char* logged = nullptr;
 };
 
 void PrintTo(const Attack& attack, std::ostream* out) {
@@ -134,6 +138,44 @@ const Attack kAttacks[] = {
              games.push_back(hostile::Game(fmt::format("l{}", i), server.Url("/files/large"), Md5(large)));
          }
      }},
+    {"PicturesOfEndlessScans",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         const std::string jpeg = hostile::ScanBombJpeg(100'000);
+         server.Serve("/files/scans.jpg", jpeg);
+         for (int i = 0; i < 3; ++i) {
+             games.push_back(hostile::Game(fmt::format("s{}", i), server.Url("/files/scans.jpg"), Md5(jpeg)));
+         }
+     },
+     "is refused as damaged: more than 100 scans"},
+    {"PicturesThatInflateTo700MiB",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         const std::string png = hostile::InflatingPng(700);
+         server.Serve("/files/inflating.png", png);
+         for (int i = 0; i < 3; ++i) {
+             games.push_back(hostile::Game(fmt::format("i{}", i), server.Url("/files/inflating.png"), Md5(png)));
+         }
+     },
+     "is refused as damaged: its data inflates to more than"},
+    {"PicturesOf100x8192",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         const std::string png = hostile::FlatPng(100, 8192);
+         server.Serve("/files/tall.png", png);
+         for (int i = 0; i < 3; ++i) {
+             games.push_back(hostile::Game(fmt::format("t{}", i), server.Url("/files/tall.png"), Md5(png)));
+         }
+     },
+     "a picture of 100x8192 is larger than 2048 on a side"},
+    {"ThreeHundredGamesOf2048x2048Pictures",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         // Each game its own file, as each would be, so that every entry of the list has its own picture to hold.
+         const std::string picture = hostile::FlatPng(2048, 2048);
+         for (int i = 0; i < 300; ++i) {
+             const std::string png = picture + fmt::format("{:08}", i);
+             const std::string path = fmt::format("/files/large{}.png", i);
+             server.Serve(path, png);
+             games.push_back(hostile::Game(fmt::format("b{}", i), server.Url(path), Md5(png)));
+         }
+     }},
 };
 
 class HostileServerTest : public GameTest, public testing::WithParamInterface<Attack> {
@@ -187,6 +229,12 @@ protected:
         Manager().ShowBannerAd();
         Manager().OpenPromotMoreGames(false);
         for (int round = 0; round < 40; ++round, Do("settle")) {
+            // The list is scrolled on, and drawn, as a player would see it.
+            for (const char* action : {"down", "move", "up"}) {
+                Do("pointer", action, 640, action == std::string("down") ? 200 : 600, 0);
+                StepFrames();
+            }
+            State<Device>().Capture();
             for (int frame = 0; frame < 30; ++frame, StepFrames()) {
                 Manager().IsPromotBannerReady();
                 Manager().IsPromotInterstitialReady();
@@ -219,6 +267,7 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
         "server\n",
         GetParam().name, attacked.peakMiB, attacked.cacheMiB, alone.peakMiB, alone.cacheMiB);
     EXPECT_EQ(decoys.Connections(), 0);
+    if (GetParam().logged) ExpectError(GetParam().logged);
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
     EXPECT_LE(attacked.peakMiB, alone.peakMiB + 100);
 #endif

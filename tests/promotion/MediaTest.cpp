@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "platform/canvas/graphics/Image.h"
+#include "platform/device/Device.h"
 #include "platform/net/Digest.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/gl/Bitmap.h"
@@ -9,6 +11,7 @@
 #include "promotion/PromotionTest.h"
 #include "promotion/cache/PromotCache.h"
 #include "promotion/views/PromotDetailFillItem.h"
+#include "support/HostilePictures.h"
 
 namespace nextstop::Ostrana {
 namespace {
@@ -194,6 +197,45 @@ TEST_F(MediaTest, APictureOver2048OnASideIsRefusedBeforeItIsDecoded) {
     }
     ExpectError("a picture of 2049x2049 is larger than 2048 on a side");
     ExpectError("a picture of 8193x8193 is larger than 2048 on a side");
+}
+
+TEST_F(MediaTest, APictureThatAsksTooMuchOfItsDecoderIsRefusedAsDamagedOnceShownAndItsFileDeleted) {
+    StartIdle();
+    AllowErrors("Error Data File MD5");
+    Spawn(R"({"template": "UI/Screen", "children": [{"size": 200, "Image": {}}]})");
+    struct Case {
+        const char* id;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"scans", hostile::ScanBombJpeg(100'000), "0_scans.jpg is refused as damaged: more than 100 scans"},
+        {"inflating", hostile::InflatingPng(700), "0_inflating.png is refused as damaged: its data inflates"},
+        {"tall", hostile::FlatPng(100, 8192), "a picture of 100x8192 is larger than 2048 on a side"},
+    };
+    for (const auto& [id, bytes, why] : cases) {
+        SCOPED_TRACE(id);
+        const std::string name = fmt::format("{}.{}", id, bytes.starts_with("\xff") ? "jpg" : "png");
+        server.SetReply("/media/" + name, bytes);
+        Resource picture = Icon(id);
+        picture.name = name;
+        picture.md5 = Md5(bytes);
+        picture.url = server.Url("/media/" + name);
+        const Loader loader = Load(picture);
+        Do("settle");
+        if (const auto sprite = loader->GetSprite()) {
+            The<Image>().sprite = sprite;
+            // The frame that first shows it does not wait for its decoder.
+            State<Device>().ShowFrame(playtest::Driver::kFrame);
+            EXPECT_TRUE(sprite->IsDecoding() || sprite->IsDamaged());
+            Do("settle");
+            State<Device>().ShowFrame(playtest::Driver::kFrame);
+            EXPECT_EQ(loader->GetSprite(), nullptr);
+        }
+        EXPECT_EQ(loader->state, LoaderState::Failed);
+        EXPECT_FALSE(fs::exists(Cache() / ("0_" + name)));
+        ExpectError(why);
+    }
 }
 
 TEST_F(MediaTest, AnUnwritableCacheKeepsEachDownloadInMemoryWithinItsBound) {

@@ -56,8 +56,8 @@ public:
     /// as `data`, and the file path is empty.
     void SetData(std::string bytes);
 
-    /// Null until the download has succeeded; the picture is read from its file when it is drawn. A file that is no
-    /// picture turns it into a failure.
+    /// Null until the download has succeeded; the picture is decoded from its file, away from the frames, when it is
+    /// drawn. A file that is no picture, or that its decoder refuses, turns it into a failure and is deleted.
     std::shared_ptr<Texture> GetSprite();
     /// Empty until the download has succeeded.
     const std::string& GetFilePath();
@@ -69,6 +69,8 @@ private:
     bool Accepts(const std::string& md5, const std::function<Pixels()>& statedSize) const;
     void Succeed(std::string filePath);
     void Fail();
+    /// Fails it for a picture that cannot be decoded, and deletes its file.
+    void Refuse(const std::string& why);
 
     std::shared_ptr<Texture> _sprite;
     std::string _filePath;

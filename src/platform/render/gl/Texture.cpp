@@ -11,6 +11,8 @@
 #include "platform/app/State.h"
 #include "platform/reflect/Codec.h"
 #include "platform/reflect/Json.h"
+#include "platform/render/gl/PictureDecoders.h"
+#include "platform/render/gl/UntrustedPicture.h"
 #include "platform/resources/Content.h"
 #include "platform/scene/Scenes.h"
 
@@ -187,6 +189,52 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     }
 }
 
+std::shared_ptr<Texture> Texture::Untrusted(std::filesystem::path file) {
+    const Pixels size = ReadUntrustedPictureSize(file);
+    auto texture = std::make_shared<Texture>(Bitmap{size, {}});
+    texture->untrusted_ = std::make_shared<UntrustedRead>();
+    texture->untrusted_->file = std::move(file);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Untrusted(std::shared_ptr<const std::string> bytes) {
+    auto texture = std::make_shared<Texture>(Bitmap{UntrustedPictureSize(*bytes), {}});
+    texture->untrusted_ = std::make_shared<UntrustedRead>();
+    texture->untrusted_->bytes = std::move(bytes);
+    return texture;
+}
+
+bool Texture::ReadyToDraw(Vec2 shown) const {
+    if (!untrusted_) return true;
+    TakeDecoded();
+    if (IsDamaged()) return false;
+    const Pixels have = !decoded_.empty() ? decoded_[0].size : object_ && !stale_ ? inGl_ : Pixels(0);
+    const Pixels wanted = glm::clamp(Pixels(glm::ceil(shown)), Pixels(0), Size());
+    const bool sharpEnough = have == Size() || (have.x >= wanted.x && have.y >= wanted.y);
+    if (have != Pixels(0) && sharpEnough) return true;
+    if (!read_ && wanted.x > 0 && wanted.y > 0) {
+        read_ = std::make_shared<UntrustedRead>();
+        read_->file = untrusted_->file;
+        read_->bytes = untrusted_->bytes;
+        read_->shown = wanted;
+        read_->mipmaps = settings_.mipmaps;
+        State<PictureDecoders>().Decode(read_);
+    }
+    // What it drew before, if a little soft, until the sharper one comes.
+    return have != Pixels(0);
+}
+
+void Texture::TakeDecoded() const {
+    if (!read_ || !read_->done) return;
+    const std::shared_ptr<UntrustedRead> read = std::exchange(read_, nullptr);
+    if (read->levels.empty()) {
+        damage_ = read->damage.empty() ? "a damaged picture" : read->damage;
+        return;
+    }
+    decoded_ = std::move(read->levels);
+    stale_ = true;
+}
+
 const Bitmap& Texture::GetBitmap() const {
     if (!bitmap_.pixels.empty() || file_.empty()) return bitmap_;
     const std::shared_ptr<ReadAhead> ahead = std::exchange(ahead_, nullptr);
@@ -209,6 +257,7 @@ void Texture::Bind(int unit) const {
     if (!object_) object_ = GlObject(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, object_.Name());
+    if (untrusted_) lastBound_ = Moment();
     if (!file_.empty()) {
         lastBound_ = Moment();
         stale_ |= halved_ != IsTooFineForScreen();
@@ -232,31 +281,45 @@ bool Texture::IsTooFineForScreen() const {
 void Texture::MakeRoom() const {
     std::vector<std::shared_ptr<const Texture>> latestFirst{shared_from_this()};
     for (const auto& resident : std::exchange(State<Residents>().textures, {})) {
-        if (const auto texture = resident.lock(); texture && texture.get() != this && !texture->file_.empty())
+        if (const auto texture = resident.lock(); texture && texture.get() != this && texture->CanReadAgain())
             latestFirst.push_back(texture);
     }
     std::ranges::stable_sort(latestFirst, std::greater(), &Texture::lastBound_);
 
     int64_t pixels = 0;
     for (const auto& texture : latestFirst) {
-        // A halved picture holds a quarter of the pixels in GL.
-        pixels += int64_t(texture->Size().x) * texture->Size().y / (texture->halved_ ? 4 : 1);
+        pixels += texture->PixelsInGl();
         // What the last frame showed, this one will most likely show too.
         if (pixels <= kResidentPixels || texture->lastBound_ >= lastBound_ - 1) {
             State<Residents>().textures.push_back(texture);
         } else {
             texture->object_ = {};
             texture->stale_ = true;
+            texture->inGl_ = Pixels(0);
         }
     }
 }
 
+int64_t Texture::PixelsInGl() const {
+    if (untrusted_) return int64_t(inGl_.x) * inGl_.y;
+    // A halved picture holds a quarter of the pixels in GL.
+    return int64_t(Size().x) * Size().y / (halved_ ? 4 : 1);
+}
+
 void Texture::Upload() const {
-    if (!file_.empty()) MakeRoom();
+    if (CanReadAgain()) MakeRoom();
     halved_ = IsTooFineForScreen();
     // Mipmaps are made here rather than by GL: a software rasteriser draws each level in turn, many times slower.
     bool mipmapped = settings_.mipmaps;
-    if (file_.empty()) {
+    if (untrusted_) {
+        const bool decoded = !decoded_.empty();
+        // Until its decode is done, one clear pixel: nothing is drawn of it.
+        if (!decoded) decoded_.push_back(Bitmap::Filled(Pixels(1), kClear));
+        inGl_ = decoded ? decoded_[0].size : Pixels(0);
+        mipmapped &= decoded_.size() > 1;
+        Send(decoded_[0], std::span(decoded_).subspan(1));
+        decoded_.clear();
+    } else if (file_.empty()) {
         // Pixels made at run time stay, to be edited or sent again.
         mipmapped &= !bitmap_.pixels.empty();
         Send(bitmap_, LevelsBelow(bitmap_, mipmapped ? kEveryLevel : 0));
