@@ -84,6 +84,14 @@ void PrintTo(const Attack& attack, std::ostream* out) {
     *out << attack.name;
 }
 
+/// Three games whose every file is `bytes`.
+void ThreeGamesOf(HostileServer& server, Json& games, const std::string& name, const std::string& bytes) {
+    server.Serve("/files/" + name, bytes);
+    for (int i = 0; i < 3; ++i)
+        games.push_back(hostile::Game(fmt::format("{}{}", name.substr(0, name.find('.')), i),
+                                      server.Url("/files/" + name), Md5(bytes)));
+}
+
 const Attack kAttacks[] = {
     {"DownloadsAtDecoys",
      [](HostileServer&, const Decoys& decoys, Json& games) {
@@ -139,31 +147,13 @@ const Attack kAttacks[] = {
          }
      }},
     {"PicturesOfEndlessScans",
-     [](HostileServer& server, const Decoys&, Json& games) {
-         const std::string jpeg = hostile::ScanBombJpeg(100'000);
-         server.Serve("/files/scans.jpg", jpeg);
-         for (int i = 0; i < 3; ++i) {
-             games.push_back(hostile::Game(fmt::format("s{}", i), server.Url("/files/scans.jpg"), Md5(jpeg)));
-         }
-     },
+     [](auto& server, auto&, auto& games) { ThreeGamesOf(server, games, "scans.jpg", hostile::ScanBombJpeg(100'000)); },
      "is refused as damaged: more than 100 scans"},
     {"PicturesThatInflateTo700MiB",
-     [](HostileServer& server, const Decoys&, Json& games) {
-         const std::string png = hostile::InflatingPng(700);
-         server.Serve("/files/inflating.png", png);
-         for (int i = 0; i < 3; ++i) {
-             games.push_back(hostile::Game(fmt::format("i{}", i), server.Url("/files/inflating.png"), Md5(png)));
-         }
-     },
+     [](auto& server, auto&, auto& games) { ThreeGamesOf(server, games, "inflating.png", hostile::InflatingPng(700)); },
      "is refused as damaged: its data inflates to more than"},
     {"PicturesOf100x8192",
-     [](HostileServer& server, const Decoys&, Json& games) {
-         const std::string png = hostile::FlatPng(100, 8192);
-         server.Serve("/files/tall.png", png);
-         for (int i = 0; i < 3; ++i) {
-             games.push_back(hostile::Game(fmt::format("t{}", i), server.Url("/files/tall.png"), Md5(png)));
-         }
-     },
+     [](auto& server, auto&, auto& games) { ThreeGamesOf(server, games, "tall.png", hostile::FlatPng(100, 8192)); },
      "a picture of 100x8192 is larger than 2048 on a side"},
     {"ThreeHundredGamesOf2048x2048Pictures",
      [](HostileServer& server, const Decoys&, Json& games) {

@@ -11,7 +11,8 @@ void DecodeNow(UntrustedRead& read, const std::stop_token& stop) {
         const std::string fromFile = read.bytes ? std::string() : ReadFile(read.file);
         const std::string_view bytes = read.bytes ? std::string_view(*read.bytes) : std::string_view(fromFile);
         read.levels.push_back(DecodeUntrustedPicture(bytes, PictureLimits{.stop = stop}, read.shown));
-        while (read.mipmaps && read.levels.back().size != Pixels(1)) read.levels.push_back(read.levels.back().NextMipmap());
+        while (read.mipmaps && read.levels.back().size != Pixels(1))
+            read.levels.push_back(read.levels.back().NextMipmap());
     } catch (const std::exception& error) {
         read.levels.clear();
         read.damage = error.what();

@@ -34,7 +34,7 @@ public:
     /// Null when the bytes are not a PNG or a JPEG.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     /// A picture from outside, in a file or in memory: only the hardened decoders read it, on their own threads, at
-    /// the size it is drawn. Throws DamagedPicture when its header is no picture's.
+    /// the size it is drawn. Throws when its header is no picture's, or its file cannot be read.
     static std::shared_ptr<Texture> Untrusted(std::filesystem::path file);
     static std::shared_ptr<Texture> Untrusted(std::shared_ptr<const std::string> bytes);
 

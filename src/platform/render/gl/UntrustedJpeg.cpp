@@ -125,8 +125,8 @@ Bitmap DecodeJpeg(std::string_view bytes, const PictureLimits& limits, Pixels sh
     Decoder decoder(limits, deadline);
     const Pixels stated = decoder.Header(bytes);
     if (std::max(stated.x, stated.y) > limits.longestSide) {
-        throw DamagedPicture(fmt::format("a picture of {}x{} is larger than {} on a side", stated.x, stated.y,
-                                         limits.longestSide));
+        throw DamagedPicture(
+            fmt::format("a picture of {}x{} is larger than {} on a side", stated.x, stated.y, limits.longestSide));
     }
     return decoder.Decode(shown);
 }

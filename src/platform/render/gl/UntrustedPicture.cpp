@@ -1,10 +1,6 @@
 #include "platform/render/gl/UntrustedPicture.h"
 
-#include <fstream>
-
-#include "platform/app/Errors.h"
 #include "platform/render/gl/UntrustedFormats.h"
-#include "platform/resources/Content.h"
 
 namespace nextstop {
 namespace untrusted {
@@ -42,28 +38,14 @@ Pixels UntrustedPictureSize(std::string_view bytes) {
 }
 
 Pixels ReadUntrustedPictureSize(const std::filesystem::path& file) {
-    return ReadingAt(file.string(), [&] {
-        // A PNG says its size in its first 33 bytes; a JPEG may put it further on, after its metadata.
-        constexpr std::streamsize kHead = 1 << 16;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot be read");
-        std::string head(kHead, '\0');
-        in.read(head.data(), kHead);
-        head.resize(static_cast<size_t>(in.gcount()));
-        try {
-            return UntrustedPictureSize(head);
-        } catch (const DamagedPicture&) {
-            if (head.size() < static_cast<size_t>(kHead)) throw;
-            return UntrustedPictureSize(ReadFile(file));
-        }
-    });
+    return ReadPictureSize(file, UntrustedPictureSize);
 }
 
 Bitmap DecodeUntrustedPicture(std::string_view bytes, const PictureLimits& limits, Pixels shown) {
     const Pixels stated = UntrustedPictureSize(bytes);
     if (std::max(stated.x, stated.y) > limits.longestSide) {
-        throw DamagedPicture(fmt::format("a picture of {}x{} is larger than {} on a side", stated.x, stated.y,
-                                         limits.longestSide));
+        throw DamagedPicture(
+            fmt::format("a picture of {}x{} is larger than {} on a side", stated.x, stated.y, limits.longestSide));
     }
     Bitmap bitmap = IsPng(bytes) ? untrusted::DecodePng(bytes, limits) : untrusted::DecodeJpeg(bytes, limits, shown);
     if (bitmap.size != stated && IsPng(bytes)) throw DamagedPicture("its pixels are not the size its header states");
