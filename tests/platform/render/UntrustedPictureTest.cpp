@@ -75,5 +75,22 @@ TEST_F(UntrustedPictureTest, AFrameNeverWaitsForADecodeAndDrawsThePictureOnceItI
     EXPECT_FALSE(white->IsDamaged());
 }
 
+TEST_F(UntrustedPictureTest, DecodedPicturesThatWaitForADrawHoldNoMoreThanTheirBudget) {
+    const auto bytes = std::make_shared<const std::string>(hostile::FlatPng(1024, 1024));
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 20; ++i) {
+        pictures.push_back(Texture::Untrusted(bytes));
+        EXPECT_FALSE(pictures.back()->ReadyToDraw(Vec2(1024)));
+    }
+    while (State<PictureDecoders>().Busy()) std::this_thread::yield();
+    StepFrames();
+    // With its mipmaps each holds 5.3 MiB: the last four asked for fit in 24 MiB.
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(pictures[i]->ReadyToDraw(Vec2(0)), i >= 16) << i;
+    // One let go is decoded again when it is drawn.
+    EXPECT_FALSE(pictures[0]->ReadyToDraw(Vec2(1024)));
+    while (State<PictureDecoders>().Busy()) std::this_thread::yield();
+    EXPECT_TRUE(pictures[0]->ReadyToDraw(Vec2(1024)));
+}
+
 }  // namespace
 }  // namespace nextstop

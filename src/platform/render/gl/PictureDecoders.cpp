@@ -31,12 +31,31 @@ void PictureDecoders::Decode(const std::shared_ptr<UntrustedRead>& read) {
     while (threads_.size() < size_t(kThreads)) {
         threads_.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
     }
+    asked_.push_back(read);
     {
         const std::scoped_lock lock(mutex_);
         waiting_.push_front(read);
         ++busy_;
     }
     wake_.notify_one();
+}
+
+void PictureDecoders::Run(Phase phase) {
+    if (phase != Phase::Commit) return;
+    size_t bytes = 0;
+    for (auto request = asked_.rbegin(); request != asked_.rend(); ++request) {
+        const std::shared_ptr<UntrustedRead> read = request->lock();
+        if (!read || !read->done) continue;
+        for (const Bitmap& level : read->levels) bytes += level.pixels.size() * sizeof(Rgba8);
+        if (bytes > kMostWaitingBytes) {
+            read->levels = {};
+            read->dropped = true;
+        }
+    }
+    std::erase_if(asked_, [](const std::weak_ptr<UntrustedRead>& request) {
+        const std::shared_ptr<UntrustedRead> read = request.lock();
+        return !read || (read->done && read->levels.empty());
+    });
 }
 
 void PictureDecoders::Serve(const std::stop_token& stop) {

@@ -25,6 +25,8 @@ struct UntrustedRead {
     std::vector<Bitmap> levels;
     /// Why it was refused.
     std::string damage;
+    /// Let go, on the main thread, before it was drawn: it is decoded again should it be.
+    bool dropped = false;
 };
 
 /// A few threads that decode pictures from outside with the hardened decoders, newest request first: what was asked
@@ -32,6 +34,9 @@ struct UntrustedRead {
 class PictureDecoders final : public System {
 public:
     static constexpr int kThreads = 2;
+    /// What decoded pictures hold while they wait for a draw, which a list scrolled on may never give them: past it
+    /// the oldest are let go.
+    static constexpr size_t kMostWaitingBytes = size_t{24} << 20;
 
     PictureDecoders() = default;
     ~PictureDecoders() override;
@@ -41,7 +46,7 @@ public:
     void Decode(const std::shared_ptr<UntrustedRead>& read);
     /// While a picture waits or is being decoded.
     bool Busy() const { return busy_ > 0; }
-    void Run(Phase /*phase*/) override {}
+    void Run(Phase phase) override;
 
 private:
     void Serve(const std::stop_token& stop);
@@ -50,6 +55,8 @@ private:
     std::condition_variable_any wake_;
     std::deque<std::weak_ptr<UntrustedRead>> waiting_;
     std::atomic<int> busy_ = 0;
+    /// Every request, oldest first, until it is taken or let go; only the main thread reads it.
+    std::vector<std::weak_ptr<UntrustedRead>> asked_;
     std::vector<std::jthread> threads_;
 };
 

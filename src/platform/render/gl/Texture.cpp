@@ -227,11 +227,12 @@ bool Texture::ReadyToDraw(Vec2 shown) const {
 void Texture::TakeDecoded() const {
     if (!read_ || !read_->done) return;
     const std::shared_ptr<UntrustedRead> read = std::exchange(read_, nullptr);
+    if (read->dropped) return;
     if (read->levels.empty()) {
         damage_ = read->damage.empty() ? "a damaged picture" : read->damage;
         return;
     }
-    decoded_ = std::move(read->levels);
+    decoded_ = std::exchange(read->levels, {});
     stale_ = true;
 }
 
