@@ -2,7 +2,7 @@
 # platform is there to hide. Inside the platform, a folder includes only the folders on the rows below its own.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" VISIBLE "${VISIBLE}")
-set(hidden "SDL|EGL|GLES|imgui|freetype|ft2build|stb|tiny_gltf|bt[A-Z]|Bullet|LinearMath|AL/|sndfile|sqlite3|curl|openssl|libav|libsw|nlohmann|spdlog")
+set(hidden "SDL|EGL|GLES|imgui|freetype|ft2build|stb|tiny_gltf|bt[A-Z]|Bullet|LinearMath|AL/|sndfile|sqlite3|curl|openssl|libav|libsw|nlohmann|spdlog|png\\.h|jpeglib|zlib")
 get_filename_component(floor ${FOLDER} NAME)
 get_filename_component(sources ${FOLDER} DIRECTORY)
 file(GLOB floors LIST_DIRECTORIES true RELATIVE ${sources} ${sources}/*)

@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(package sdl2 egl glesv2 imgui freetype2 stb tinygltf bullet openal sndfile sqlite3 libcurl openssl
-                libavformat libavcodec libavutil libswscale libswresample librsvg-2.0 fluidsynth cpp-httplib)
+                libavformat libavcodec libavutil libswscale libswresample librsvg-2.0 fluidsynth cpp-httplib libpng libjpeg zlib)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
 endforeach()
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/device/Device.h"
 #include "platform/net/Digest.h"
 #include "platform/resources/Content.h"
 #include "platform/scene/Find.h"
@@ -10,6 +11,7 @@
 #include "promotion/lists/PromotScrollList.h"
 #include "promotion/manager/OstranaManagers.h"
 #include "support/GameTest.h"
+#include "support/HostilePictures.h"
 
 namespace nextstop::Ostrana {
 namespace {
@@ -80,6 +82,8 @@ struct Attack {
     std::vector<const char*> errors;
     /// Neither the shared cache folder nor the game's own can be written.
     bool unwritableCache = false;
+    /// What the log must say of the attack, when it has something to say.
+    const char* logged = nullptr;
 };
 
 /// `count` games whose icons are all `icon`, at one address, and whose other media are a small picture.
@@ -97,6 +101,14 @@ void AddGamesWithIcon(HostileServer& server, Json& games, int count, const std::
 
 void PrintTo(const Attack& attack, std::ostream* out) {
     *out << attack.name;
+}
+
+/// Three games whose every file is `bytes`.
+void ThreeGamesOf(HostileServer& server, Json& games, const std::string& name, const std::string& bytes) {
+    server.Serve("/files/" + name, bytes);
+    for (int i = 0; i < 3; ++i)
+        games.push_back(hostile::Game(fmt::format("{}{}", name.substr(0, name.find('.')), i),
+                                      server.Url("/files/" + name), Md5(bytes)));
 }
 
 const Attack kAttacks[] = {
@@ -170,6 +182,32 @@ const Attack kAttacks[] = {
      },
      {"Access Denied!", "SaveFileToCachesDir WriteAllBytes :"},
      true},
+    {"PicturesOfEndlessScans",
+     [](auto& server, auto&, auto& games) { ThreeGamesOf(server, games, "scans.jpg", hostile::ScanBombJpeg(100'000)); },
+     {"is refused as damaged: more than 100 scans"},
+     false,
+     "is refused as damaged: more than 100 scans"},
+    {"PicturesThatInflateTo700MiB",
+     [](auto& server, auto&, auto& games) { ThreeGamesOf(server, games, "inflating.png", hostile::InflatingPng(700)); },
+     {"is refused as damaged: its data inflates to more than"},
+     false,
+     "is refused as damaged: its data inflates to more than"},
+    {"PicturesOf100x8192",
+     [](auto& server, auto&, auto& games) { ThreeGamesOf(server, games, "tall.png", hostile::FlatPng(100, 8192)); },
+     {"a picture of 100x8192 is larger than 2048 on a side"},
+     false,
+     "a picture of 100x8192 is larger than 2048 on a side"},
+    {"ThreeHundredGamesOf2048x2048Pictures",
+     [](HostileServer& server, const Decoys&, Json& games) {
+         // Each game its own file, as each would be, so that every entry of the list has its own picture to hold.
+         const std::string picture = hostile::FlatPng(2048, 2048);
+         for (int i = 0; i < 300; ++i) {
+             const std::string png = picture + fmt::format("{:08}", i);
+             const std::string path = fmt::format("/files/large{}.png", i);
+             server.Serve(path, png);
+             games.push_back(hostile::Game(fmt::format("b{}", i), server.Url(path), Md5(png)));
+         }
+     }},
 };
 
 class HostileServerTest : public GameTest, public testing::WithParamInterface<Attack> {
@@ -226,6 +264,8 @@ protected:
         constexpr int kRounds = 40;
         for (int round = 0; round < kRounds; ++round) {
             if (auto* list = Find<PromotScrollList_PromotGames>()) list->ScrollToPosition(1 - round / (kRounds - 1.0f));
+            // Drawn, as a player would see it, so that its pictures are decoded.
+            State<Device>().Capture();
             for (int frame = 0; frame < 30; ++frame, StepFrames()) {
                 Manager().IsPromotBannerReady();
                 Manager().IsPromotInterstitialReady();
@@ -288,6 +328,7 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
         "server\n",
         GetParam().name, attacked.peakMiB, attacked.cacheMiB, alone.peakMiB, alone.cacheMiB);
     EXPECT_EQ(decoys.Connections(), 0);
+    if (GetParam().logged) ExpectError(GetParam().logged);
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
     EXPECT_LE(attacked.peakMiB, alone.peakMiB + 100);
 #endif

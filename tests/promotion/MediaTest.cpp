@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/canvas/graphics/Image.h"
+#include "platform/device/Device.h"
 #include "platform/net/Digest.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/gl/Bitmap.h"
@@ -11,6 +13,7 @@
 #include "promotion/PromotionTest.h"
 #include "promotion/cache/PromotCache.h"
 #include "promotion/views/PromotDetailFillItem.h"
+#include "support/HostilePictures.h"
 
 namespace nextstop::Ostrana {
 namespace {
@@ -208,6 +211,45 @@ TEST_F(MediaTest, APictureOver2048OnASideIsRefusedBeforeItIsDecoded) {
     ExpectError("a picture of 8193x8193 is larger than 2048 on a side");
 }
 
+TEST_F(MediaTest, APictureThatAsksTooMuchOfItsDecoderIsRefusedAsDamagedOnceShownAndItsFileDeleted) {
+    StartIdle();
+    AllowErrors("Error Data File MD5");
+    Spawn(R"({"template": "UI/Screen", "children": [{"size": 200, "Image": {}}]})");
+    struct Case {
+        const char* id;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"scans", hostile::ScanBombJpeg(100'000), "0_scans.jpg is refused as damaged: more than 100 scans"},
+        {"inflating", hostile::InflatingPng(700), "0_inflating.png is refused as damaged: its data inflates"},
+        {"tall", hostile::FlatPng(100, 8192), "a picture of 100x8192 is larger than 2048 on a side"},
+    };
+    for (const auto& [id, bytes, why] : cases) {
+        SCOPED_TRACE(id);
+        const std::string name = fmt::format("{}.{}", id, bytes.starts_with("\xff") ? "jpg" : "png");
+        server.SetReply("/media/" + name, bytes);
+        Resource picture = Icon(id);
+        picture.name = name;
+        picture.md5 = Md5(bytes);
+        picture.url = server.Url("/media/" + name);
+        const Loader loader = Load(picture);
+        Do("settle");
+        if (const auto sprite = loader->GetSprite()) {
+            The<Image>().sprite = sprite;
+            // The frame that first shows it does not wait for its decoder.
+            State<Device>().ShowFrame(playtest::Driver::kFrame);
+            EXPECT_TRUE(sprite->IsDecoding() || sprite->IsDamaged());
+            Do("settle");
+            State<Device>().ShowFrame(playtest::Driver::kFrame);
+            EXPECT_EQ(loader->GetSprite(), nullptr);
+        }
+        EXPECT_EQ(loader->state, LoaderState::Failed);
+        EXPECT_FALSE(fs::exists(Cache() / ("0_" + name)));
+        ExpectError(why);
+    }
+}
+
 TEST_F(MediaTest, AnUnwritableCacheKeepsEachDownloadInMemoryWithinItsBound) {
     StartWithAnUnwritableCache();
     AllowErrors("Error Data File MD5");
@@ -234,7 +276,7 @@ TEST_F(MediaTest, AnUnwritableCacheKeepsEachDownloadInMemoryWithinItsBound) {
         Do("settle");
         EXPECT_EQ(loader->state, succeeds ? LoaderState::Success : LoaderState::Failed) << id;
         EXPECT_EQ(loader->GetFilePath(), "") << id;
-        EXPECT_EQ(loader->data, succeeds ? bytes : "") << id;
+        EXPECT_EQ(loader->data ? *loader->data : "", succeeds ? bytes : "") << id;
     }
     ExpectError("SaveFileToCachesDir WriteAllBytes :");
     ExpectError("a picture of 2049x2049 is larger than 2048 on a side");
@@ -260,12 +302,13 @@ TEST_F(MediaTest, DownloadsHeldInMemoryLetGoOfTheOldestBeyondTheirBound) {
         loaders.push_back(Load(resource));
         Do("settle");
         size_t held = 0;
-        for (const Loader& loader : loaders) held += loader->data.capacity();
+        for (const Loader& loader : loaders) held += loader->data ? loader->data->capacity() : 0;
         EXPECT_LE(held, PromotResourceInfoLoader::kMostBytesAllInMemory) << i;
     }
     // The oldest fetch again, but not at once: a view or a readiness test asks for them every frame.
     for (int i = 0; i < 4; ++i) EXPECT_EQ(loaders[i]->state, i < 2 ? LoaderState::Failed : LoaderState::Success) << i;
-    EXPECT_EQ(loaders[3]->data, bytes);
+    ASSERT_TRUE(loaders[3]->data);
+    EXPECT_EQ(*loaders[3]->data, bytes);
     const int downloads = Count("/media");
     Load(loaders[0]->resourceInfo);
     Do("settle");

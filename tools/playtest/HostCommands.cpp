@@ -3,6 +3,7 @@
 #include "core/data/Main.h"
 #include "platform/device/Host.h"
 #include "platform/net/Http.h"
+#include "platform/render/gl/PictureDecoders.h"
 #include "platform/scene/Singleton.h"
 #include "platform/store/Preferences.h"
 #include "playtest/Commands.h"
@@ -33,10 +34,12 @@ Value Settle(Driver& driver, Arguments) {
     using WallClock = std::chrono::steady_clock;
     const auto deadline = WallClock::now() + std::chrono::seconds(10);
     // What arrives in one frame is taken up in the next, and may then start another transfer.
+    // Pictures from the network are decoded on other threads, and drawn in the frame after.
+    const auto busy = [] { return Http::IsBusy() || State<PictureDecoders>().Busy(); };
     for (int quietFrames = 0; quietFrames < 3 && WallClock::now() < deadline;) {
-        if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(Driver::kFrame));
+        if (busy()) std::this_thread::sleep_for(std::chrono::duration<double>(Driver::kFrame));
         driver.StepFrame();
-        quietFrames = Http::IsBusy() ? 0 : quietFrames + 1;
+        quietFrames = busy() ? 0 : quietFrames + 1;
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "promotion/cache/PromotResourceInfoLoader.h"
 
 #include "platform/net/Digest.h"
-#include "platform/render/gl/Bitmap.h"
 #include "platform/render/gl/Texture.h"
+#include "platform/render/gl/UntrustedPicture.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/cache/PromotCache.h"
 
@@ -63,7 +63,7 @@ void PromotResourceInfoLoader::Succeed(std::string filePath) {
 }
 
 void PromotResourceInfoLoader::Fail() {
-    std::string().swap(data);
+    data.reset();
     _filePath.clear();
     state = LoaderState::Failed;
 }
@@ -78,8 +78,7 @@ bool PromotResourceInfoLoader::LostItsFile() const {
 }
 
 void PromotResourceInfoLoader::DropData() {
-    // Emptied, a string keeps its buffer.
-    std::string().swap(data);
+    data.reset();
     // As a failure, so that it is fetched again no sooner than one.
     if (!_sprite && state == LoaderState::Success) state = LoaderState::Failed;
 }
@@ -90,7 +89,7 @@ void PromotResourceInfoLoader::SetFile(const std::string& file) {
     std::error_code unreadable;
     const bool some = !file.empty() && std::filesystem::file_size(file, unreadable) > 0 && !unreadable;
     std::string path;
-    if (Accepts(some ? Md5File(file) : "", [&] { return Bitmap::ReadStatedSize(file); })) {
+    if (Accepts(some ? Md5File(file) : "", [&] { return ReadUntrustedPictureSize(file); })) {
         path = arriving ? MoveInWithRoom(name, file) : file;
     } else if (arriving) {
         std::filesystem::remove(file, unreadable);
@@ -111,32 +110,41 @@ std::string PromotResourceInfoLoader::MoveInWithRoom(const std::string& name, co
 }
 
 void PromotResourceInfoLoader::SetData(std::string bytes) {
-    if (!Accepts(bytes.empty() ? "" : Md5(bytes), [&] { return Bitmap::StatedSize(bytes); })) return Fail();
+    if (!Accepts(bytes.empty() ? "" : Md5(bytes), [&] { return UntrustedPictureSize(bytes); })) return Fail();
     // Without room in the cache the bytes stay in memory, as when it cannot be written.
     const bool room = PromotCache::ClaimCachesDirBytes(bytes.size());
     Succeed(room ? PromotCache::SaveFileToCachesDir(resourceInfo.GetCacheFileName(), bytes, false) : "");
-    if (_filePath.empty()) data = std::move(bytes);
+    if (_filePath.empty()) data = std::make_shared<const std::string>(std::move(bytes));
+}
+
+void PromotResourceInfoLoader::Refuse(const std::string& why) {
+    PromotDebug::LogError("{}except :{} is refused as damaged: {}", resourceInfo.url, resourceInfo.GetCacheFileName(),
+                          why);
+    const std::string file = _filePath;
+    _sprite = nullptr;
+    Fail();
+    std::error_code unremovable;
+    if (!file.empty()) std::filesystem::remove(file, unremovable);
 }
 
 std::shared_ptr<Texture> PromotResourceInfoLoader::GetSprite() {
+    if (_sprite && _sprite->IsDamaged()) Refuse(_sprite->Damage());
     if (_sprite || state != LoaderState::Success) return _sprite;
-    if (_filePath.empty() && data.empty()) {
+    if (_filePath.empty() && !data) {
         PromotDebug::LogError("Data Load Error with empty");
         return _sprite;
     }
     try {
-        _sprite = _filePath.empty() ? std::make_shared<Texture>(Bitmap::Decode(data), TextureSettings{})
-                                    : std::make_shared<Texture>(std::filesystem::path(_filePath), TextureSettings{});
+        _sprite = _filePath.empty() ? Texture::Untrusted(data) : Texture::Untrusted(std::filesystem::path(_filePath));
     } catch (const std::exception& error) {
-        PromotDebug::LogError("{}except :{}", resourceInfo.url, error.what());
-        Fail();
+        Refuse(error.what());
     }
     return _sprite;
 }
 
 const std::string& PromotResourceInfoLoader::GetFilePath() {
     // Bytes held in memory have no file, which is no error.
-    if (_filePath.empty() && data.empty() && state == LoaderState::Success) {
+    if (_filePath.empty() && !data && state == LoaderState::Success) {
         PromotDebug::LogError("Data Load Error with empty");
     }
     return _filePath;

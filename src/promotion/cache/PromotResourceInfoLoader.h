@@ -36,8 +36,9 @@ public:
 
     LoaderState state = LoaderState::None;
     PromotResponseBodyResourceInfo resourceInfo;
-    /// The checked bytes, only while they could not be cached.
-    std::string data;
+    /// The checked bytes, only while they could not be cached; shared with the picture made from them until it is
+    /// first drawn.
+    std::shared_ptr<const std::string> data;
 
     // The manager's notes.
     RoutineId download = RoutineId::None;
@@ -58,8 +59,8 @@ public:
     /// as `data`, and the file path is empty.
     void SetData(std::string bytes);
 
-    /// Null until the download has succeeded; the picture is read from its file when it is drawn. A file that is no
-    /// picture turns it into a failure.
+    /// Null until the download has succeeded; the picture is decoded from its file, away from the frames, when it is
+    /// drawn. A file that is no picture, or that its decoder refuses, turns it into a failure and is deleted.
     std::shared_ptr<Texture> GetSprite();
     /// Empty until the download has succeeded.
     const std::string& GetFilePath();
@@ -69,7 +70,8 @@ public:
     PromotCache::FileHold Hold() const;
     /// It succeeded, but the trim has since deleted its file, which must be fetched again to be shown.
     bool LostItsFile() const;
-    /// Lets go of the bytes held in memory. Without a picture made from them, it has failed and is fetched again.
+    /// Lets go of the bytes held in memory. Without a picture made from them, which keeps its pixels and not the bytes
+    /// once drawn, it has failed and is fetched again.
     void DropData();
     /// Failed for a reason that the caller has logged, the bytes unchecked.
     void SetFailed() { Fail(); }
@@ -82,6 +84,8 @@ private:
     std::string MoveInWithRoom(const std::string& name, const std::string& file) const;
     void Succeed(std::string filePath);
     void Fail();
+    /// Fails it for a picture that cannot be decoded, and deletes its file.
+    void Refuse(const std::string& why);
 
     std::shared_ptr<Texture> _sprite;
     std::string _filePath;

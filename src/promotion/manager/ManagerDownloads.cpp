@@ -16,7 +16,7 @@ bool HasFailed(const Loader& loader) {
 constexpr std::string_view kNoRoomBesideTheFilesOnShow = "the files on show fill the cache";
 
 /// Each download into memory may take up to kMostBytesInMemory before it is checked, so only this many run at once.
-constexpr int kMostDownloadsInMemory = 2;
+constexpr int kMostDownloadsInMemory = 1;
 
 /// Shared with every turn, so that one that outlives the application lets go safely.
 struct MemoryTurns {

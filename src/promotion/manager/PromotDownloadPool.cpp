@@ -67,18 +67,18 @@ int PromotDownloadPool::AddExpired(const Loader& loader) {
 LoaderList PromotDownloadPool::HoldInMemory(const Loader& loader, size_t most) {
     std::erase_if(inMemory_, [&](const std::weak_ptr<PromotResourceInfoLoader>& held) {
         const Loader known = held.lock();
-        return !known || known->data.empty() || known == loader;
+        return !known || !known->data || known == loader;
     });
-    if (loader->data.empty()) return {};
+    if (!loader->data) return {};
     inMemory_.push_back(loader);
     // What the bytes take in memory, which may be more than there are of them.
     size_t bytes = 0;
-    for (const auto& held : inMemory_) bytes += held.lock()->data.capacity();
+    for (const auto& held : inMemory_) bytes += held.lock()->data->capacity();
     LoaderList dropped;
     while (bytes > most && inMemory_.size() > 1) {
         dropped.push_back(inMemory_.front().lock());
         inMemory_.erase(inMemory_.begin());
-        bytes -= dropped.back()->data.capacity();
+        bytes -= dropped.back()->data->capacity();
         dropped.back()->DropData();
     }
     return dropped;

@@ -2,7 +2,16 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <cfloat>
+
 namespace nextstop {
+
+// How many of a texture's pixels it takes to draw it across and up at this size, whole.
+Vec2 Brush::ShownSize(Rect rect, Rect uv) const {
+    const float across = glm::length(Vec2(toScreen * Vec4(rect.Size().x, 0, 0, 0)));
+    const float up = glm::length(Vec2(toScreen * Vec4(0, rect.Size().y, 0, 0)));
+    return Vec2(across, up) / glm::max(glm::abs(uv.Size()), Vec2(1e-3f));
+}
 
 Rect Brush::WholeOf(const Texture* texture) {
     return texture && texture->IsBottomUp() ? Rect{{0, 0}, {1, 1}} : Rect{{0, 1}, {1, 0}};
@@ -17,10 +26,13 @@ void Brush::Fan(const Texture* texture, Rect rect, Rect uv, Color color, std::sp
     const Rgba8 tinted = ToRgba8(color * tint);
     if (tinted.a == 0 || rect.Size().x <= 0 || rect.Size().y <= 0) return;
     boost::container::small_vector<ShapeList::Vertex, 8> corners;
+    Rect bounds{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
     for (const Vec2& share : shares) {
         const Vec4 position = toScreen * Vec4(glm::mix(rect.min, rect.max, share), 0, 1);
         corners.push_back({position, glm::mix(uv.min, uv.max, share), tinted});
+        bounds = {glm::min(bounds.min, Vec2(position)), glm::max(bounds.max, Vec2(position))};
     }
+    if (texture && !texture->ReadyToDraw(Overlap(bounds, clip.bounds) ? ShownSize(rect, uv) : Vec2(0))) return;
     list.AddFan({texture, clip, greyed}, {corners.data(), corners.size()});
 }
 

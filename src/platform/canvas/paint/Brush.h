@@ -21,6 +21,9 @@ struct Brush {
     void Fan(const Texture* texture, Rect rect, Rect uv, Color color, std::span<const Vec2> shares) const;
     /// Stretches the middle of a texture and keeps its borders, which are drawn `borderScale` times their size.
     void Sliced(const Texture& texture, Rect rect, Color color, float borderScale) const;
+
+private:
+    Vec2 ShownSize(Rect rect, Rect uv) const;
 };
 
 }  // namespace nextstop

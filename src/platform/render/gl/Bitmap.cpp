@@ -26,25 +26,6 @@ Pixels SizeOf(std::string_view bytes) {
     return size;
 }
 
-/// A picture's size from as little of its file as says it.
-Pixels ReadSizeWith(const std::filesystem::path& file, Pixels (*sizeOf)(std::string_view)) {
-    return ReadingAt(file.string(), [&] {
-        // A PNG says its size in its first 33 bytes; a JPEG may put it further on, after its metadata.
-        constexpr std::streamsize kHead = 4096;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot be read");
-        std::string head(kHead, '\0');
-        in.read(head.data(), kHead);
-        head.resize(static_cast<size_t>(in.gcount()));
-        try {
-            return sizeOf(head);
-        } catch (const std::runtime_error&) {
-            if (head.size() < static_cast<size_t>(kHead)) throw;
-            return sizeOf(ReadFile(file));
-        }
-    });
-}
-
 /// For each pixel of a side shrunk from `from` pixels to `to`, the pixels that it covers and how much of each.
 std::vector<std::vector<std::pair<int, float>>> Footprints(int from, int to) {
     const double step = double(from) / to;
@@ -63,6 +44,24 @@ std::vector<std::vector<std::pair<int, float>>> Footprints(int from, int to) {
 
 Rgba8 ToRgba8(Color color) {
     return Rgba8(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Pixels ReadPictureSize(const std::filesystem::path& file, Pixels (*sizeOf)(std::string_view)) {
+    return ReadingAt(file.string(), [&] {
+        // A PNG says its size in its first 33 bytes; a JPEG may put it further on, after its metadata.
+        constexpr std::streamsize kHead = 4096;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot be read");
+        std::string head(kHead, '\0');
+        in.read(head.data(), kHead);
+        head.resize(static_cast<size_t>(in.gcount()));
+        try {
+            return sizeOf(head);
+        } catch (const std::runtime_error&) {
+            if (head.size() < static_cast<size_t>(kHead)) throw;
+            return sizeOf(ReadFile(file));
+        }
+    });
 }
 
 Bitmap Bitmap::Filled(Pixels size, Color color) {
@@ -95,11 +94,11 @@ Pixels Bitmap::StatedSize(std::string_view bytes) {
 }
 
 Pixels Bitmap::ReadSize(const std::filesystem::path& file) {
-    return ReadSizeWith(file, SizeOf);
+    return ReadPictureSize(file, SizeOf);
 }
 
 Pixels Bitmap::ReadStatedSize(const std::filesystem::path& file) {
-    return ReadSizeWith(file, StatedSize);
+    return ReadPictureSize(file, StatedSize);
 }
 
 // Each pixel is the mean of what it covers: two by two where the sides are even, and parts of three where one is odd,

@@ -39,4 +39,7 @@ struct Bitmap {
     Rgba8 At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
 };
 
+/// A picture's size by `sizeOf`, from as little of its file as says it.
+Pixels ReadPictureSize(const std::filesystem::path& file, Pixels (*sizeOf)(std::string_view));
+
 }  // namespace nextstop

@@ -11,6 +11,7 @@
 #include "platform/app/State.h"
 #include "platform/reflect/Codec.h"
 #include "platform/reflect/Json.h"
+#include "platform/render/gl/PictureDecoders.h"
 #include "platform/resources/Content.h"
 #include "platform/scene/Scenes.h"
 
@@ -209,6 +210,7 @@ void Texture::Bind(int unit) const {
     if (!object_) object_ = GlObject(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, object_.Name());
+    if (untrusted_) lastBound_ = Moment();
     if (!file_.empty()) {
         lastBound_ = Moment();
         stale_ |= halved_ != IsTooFineForScreen();
@@ -232,31 +234,51 @@ bool Texture::IsTooFineForScreen() const {
 void Texture::MakeRoom() const {
     std::vector<std::shared_ptr<const Texture>> latestFirst{shared_from_this()};
     for (const auto& resident : std::exchange(State<Residents>().textures, {})) {
-        if (const auto texture = resident.lock(); texture && texture.get() != this && !texture->file_.empty())
+        if (const auto texture = resident.lock(); texture && texture.get() != this && texture->CanReadAgain())
             latestFirst.push_back(texture);
     }
     std::ranges::stable_sort(latestFirst, std::greater(), &Texture::lastBound_);
 
     int64_t pixels = 0;
     for (const auto& texture : latestFirst) {
-        // A halved picture holds a quarter of the pixels in GL.
-        pixels += int64_t(texture->Size().x) * texture->Size().y / (texture->halved_ ? 4 : 1);
+        pixels += texture->PixelsInGl();
         // What the last frame showed, this one will most likely show too.
         if (pixels <= kResidentPixels || texture->lastBound_ >= lastBound_ - 1) {
             State<Residents>().textures.push_back(texture);
         } else {
             texture->object_ = {};
             texture->stale_ = true;
+            texture->inGl_ = Pixels(0);
         }
     }
 }
 
+int64_t Texture::PixelsInGl() const {
+    if (untrusted_) return int64_t(inGl_.x) * inGl_.y;
+    // A halved picture holds a quarter of the pixels in GL.
+    return int64_t(Size().x) * Size().y / (halved_ ? 4 : 1);
+}
+
 void Texture::Upload() const {
-    if (!file_.empty()) MakeRoom();
+    if (CanReadAgain()) MakeRoom();
     halved_ = IsTooFineForScreen();
     // Mipmaps are made here rather than by GL: a software rasteriser draws each level in turn, many times slower.
     bool mipmapped = settings_.mipmaps;
-    if (file_.empty()) {
+    if (untrusted_) {
+        const bool decoded = !decoded_.empty();
+        // Until its decode is done, one clear pixel: nothing is drawn of it.
+        if (!decoded) decoded_.push_back(Bitmap::Filled(Pixels(1), kClear));
+        inGl_ = decoded ? decoded_[0].size : Pixels(0);
+        mipmapped &= decoded_.size() > 1;
+        Send(decoded_[0], std::span(decoded_).subspan(1));
+        // One held in memory keeps its pixels, at the size they were decoded, and lets go of its bytes, which may be
+        // many times larger and are bounded only while its loader holds them.
+        if (decoded && untrusted_->file.empty()) {
+            untrusted_->bytes = nullptr;
+        } else {
+            decoded_.clear();
+        }
+    } else if (file_.empty()) {
         // Pixels made at run time stay, to be edited or sent again.
         mipmapped &= !bitmap_.pixels.empty();
         Send(bitmap_, LevelsBelow(bitmap_, mipmapped ? kEveryLevel : 0));

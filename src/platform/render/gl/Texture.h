@@ -6,6 +6,7 @@
 namespace nextstop {
 
 struct ReadAhead;
+struct UntrustedRead;
 
 struct TextureSettings {
     bool mipmaps = true;
@@ -32,16 +33,29 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
     /// Null when the bytes are not a PNG or a JPEG.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    /// A picture from outside, in a file or in memory: only the hardened decoders read it, on their own threads, at
+    /// the size it is drawn. Throws when its header is no picture's, or its file cannot be read.
+    static std::shared_ptr<Texture> Untrusted(std::filesystem::path file);
+    static std::shared_ptr<Texture> Untrusted(std::shared_ptr<const std::string> bytes);
 
     Pixels Size() const { return bitmap_.size; }
     Vec2 DesignSize() const { return Vec2(Size()) / settings_.scale; }
     const TextureSettings& Settings() const { return settings_; }
     /// True for what GL drew, whose first row is the bottom one.
-    bool IsBottomUp() const { return bitmap_.pixels.empty() && file_.empty(); }
+    bool IsBottomUp() const { return bitmap_.pixels.empty() && file_.empty() && !untrusted_; }
 
     const Bitmap& GetBitmap() const;
     /// The pixels, to be changed or replaced; they go to GL again at the next bind.
     Bitmap& Edit();
+
+    /// Whether it can be drawn `shown` pixels large this frame. One from outside that is not decoded at that size is
+    /// asked for meanwhile, and draws what it drew before, or nothing.
+    bool ReadyToDraw(Vec2 shown) const;
+    /// One from outside that its decoder refused, and why; it draws nothing.
+    bool IsDamaged() const { return !damage_.empty(); }
+    const std::string& Damage() const { return damage_; }
+    /// One from outside on its way through a decoder.
+    bool IsDecoding() const { return read_ != nullptr; }
 
     void Bind(int unit = 0) const;
     unsigned GlName() const;
@@ -53,6 +67,10 @@ private:
     void Upload() const;
     void MakeRoom() const;
     bool IsTooFineForScreen() const;
+    /// Whether its pixels can be had again once GL has let them go.
+    bool CanReadAgain() const { return !file_.empty() || untrusted_; }
+    int64_t PixelsInGl() const;
+    void TakeDecoded() const;
 
     mutable Bitmap bitmap_;
     mutable std::shared_ptr<ReadAhead> ahead_;
@@ -63,6 +81,13 @@ private:
     TextureSettings settings_;
     mutable GlObject object_;
     mutable bool stale_ = true;
+
+    /// Where a picture from outside is; its decodes go in `read_` and come out in `decoded_`, then in GL.
+    std::shared_ptr<UntrustedRead> untrusted_;
+    mutable std::shared_ptr<UntrustedRead> read_;
+    mutable std::vector<Bitmap> decoded_;
+    mutable Pixels inGl_{0};
+    mutable std::string damage_;
 };
 
 }  // namespace nextstop
