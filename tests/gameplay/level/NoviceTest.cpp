@@ -59,10 +59,11 @@ TEST_F(LevelTest, TheNoviceBacksOutOfABayItStandsAskewInAndParks) {
     Play(2, "car6");
     const ParkArea& first =
         *std::ranges::min(FindAll<ParkArea>(), {}, [](const ParkArea* bay) { return bay->transform().Position().z; });
-    bus().transform().SetPose(first.transform().PointToWorld({0, 0, 1.5f}), FromEuler({0, 12, 0}));
+    bus().transform().SetPose(first.transform().PointToWorld({0, 0, 1}), FromEuler({0, 12, 0}));
     bus().Body().velocity = {};
     Step(1);
     ASSERT_GT(first.Sides[0]->hitCount + first.Sides[1]->hitCount, 0) << "the bus stands across a side line";
+    ASSERT_FALSE(first.succeed);
     Do("drive", 60, "novice");
     EXPECT_TRUE(first.succeed);
 }
