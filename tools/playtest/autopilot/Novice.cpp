@@ -22,7 +22,7 @@ constexpr double kBackingUp = 2.5;      ///< s, from something in the way
 constexpr double kLongestBacking = 12;  ///< s, from a bay
 constexpr float kBackingSpeed = 2.5f;   ///< m/s
 constexpr float kLeastRunUp = 8;        ///< m before a bay's stop, to line up in
-constexpr float kCreepFrom = 10;        ///< m before a bay's back line
+constexpr float kCreepFrom = 10;        ///< m from the front of the bus to the stop
 constexpr float kSlowest = 1.5f;        ///< m/s that it creeps at
 constexpr float kOverrun = 0.4f;        ///< s of speed that it rolls on for, beyond where it meant to stop
 
