@@ -12,13 +12,13 @@ struct Try {
     career::Bus bus;
 };
 
-/// Every level of the first map, in every bus.
+/// Every level of the first map, as the game database has them, in every bus.
 std::vector<Try> Tries() {
     const int buses = static_cast<int>(career::BusKeys().size());
     std::vector<Try> tries;
     for (int level = 1;; ++level) {
 #ifdef __SANITIZE_ADDRESS__
-        // The sanitizers make a run many times slower: there each level is driven in one bus, the buses in turn.
+        // The sanitizers make a run several times slower: there each level is driven in one bus, the buses in turn.
         tries.push_back({level, {(level - 1) % buses + 1}});
 #else
         for (int bus = 1; bus <= buses; ++bus) tries.push_back({level, {bus}});
