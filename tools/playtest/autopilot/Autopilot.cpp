@@ -1,6 +1,7 @@
 #include "playtest/autopilot/Autopilot.h"
 
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/colliders/PrimitiveColliders.h"
 #include "platform/physics/wheel/WheelCollider.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Layers.h"
@@ -26,7 +27,17 @@ float Bearing(const Transform& bus, Vec3 direction) {
 
 }  // namespace
 
-Autopilot::Autopilot(ZuvCarControllerV2& bus, Style style) : bus_(bus), style_(style), route_(bus.transform()) {
+Vec2 Footprint(const ZuvCarControllerV2& bus) {
+    const Object* cube = bus.object().Child("ParkCube");
+    const auto* box = cube ? cube->Get<BoxCollider>() : nullptr;
+    return box ? Vec2(box->size.x, box->size.z) : Vec2(0);
+}
+
+Autopilot::Autopilot(ZuvCarControllerV2& bus, Style style)
+    : bus_(bus),
+      style_(style),
+      halfFootprint_(Footprint(bus) / 2.0f),
+      route_(bus.transform(), style.lineUp * 2 * halfFootprint_.y) {
     place_ = route_.Nearest(bus.transform().Position(), 0, route_.Length());
     traffic_ = FindAll<RigidBody>();
     std::erase_if(traffic_, [layer = LayerIndex("Traffic")](RigidBody* body) { return body->object().layer != layer; });
@@ -61,6 +72,7 @@ Sight Autopilot::Look(float aside) {
             return found != stop->bay->Sides.end() && (*found)->hitCount > 0 ? 1.0f : 0.0f;
         };
         sight.overLine = {over("Right") - over("Left"), over("Front") - over("Back")};
+        sight.room = stop->inside - halfFootprint_;
     }
     return sight;
 }

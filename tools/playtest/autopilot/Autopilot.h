@@ -18,6 +18,7 @@ struct Style {
     float braking = 4.3f;
     float topSpeed = 100;
     float lookAhead = 0.45f;  ///< s of travel, beyond 3 m
+    float lineUp = 0;         ///< bus lengths of straight into a bay, before the stop, when that is longer than 12 m
 };
 
 /// What a driver makes of the road at one moment: all of it can be seen on the screen.
@@ -32,8 +33,14 @@ struct Sight {
     /// The bus over that bay's lines, as anyone can see: x is 1 for the right one and -1 for the left, y 1 for the
     /// front and -1 for the back.
     Vec2 overLine{0};
+    /// m to spare between the bus and that bay's lines, either side (x) and at either end (y), with the bus square in
+    /// its middle.
+    Vec2 room{INFINITY};
     bool canControl = true;  ///< false while a passenger boards, and once the level is over
 };
+
+/// m across and along, of the part of the bus that a bay's lines must keep clear of.
+Vec2 Footprint(const ZuvCarControllerV2& bus);
 
 /// Drives a bus along the level's route and stops it in every bay. It only looks and decides: it changes nothing.
 class Autopilot {
@@ -64,6 +71,7 @@ private:
 
     Ref<ZuvCarControllerV2> bus_;
     Style style_;
+    Vec2 halfFootprint_;  ///< m, across and along
     Route route_;
     std::vector<Ref<RigidBody>> traffic_;
     float place_ = 0;  ///< of the bus's centre on the route

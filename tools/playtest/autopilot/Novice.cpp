@@ -6,31 +6,42 @@ namespace nextstop::playtest {
 namespace {
 
 // A beginner keeps well within what the bus can do, and looks further ahead than the autopilot needs to.
-constexpr Style kCautious{.cornering = 2.4f, .braking = 2.2f, .topSpeed = 13, .lookAhead = 0.9f};
+constexpr Style kCautious{.cornering = 2.4f, .braking = 2.2f, .topSpeed = 13, .lookAhead = 0.9f, .lineUp = 2};
 
 constexpr float kFirmTurn = 0.6f;       ///< of the lock wanted: the key stays down until the next thought
 constexpr float kTapWorth = 0.08f;      ///< lock-seconds that a short press gives
 constexpr float kTooSlow = 1.2f;        ///< m/s under the wanted speed: the accelerator
 constexpr float kTooFast = 1.8f;        ///< m/s over it: the brake
 constexpr float kAtTheStop = 0.7f;      ///< m either way
-constexpr float kOvershot = 2.5f;       ///< m past the stop
 constexpr float kLaneMisjudged = 0.8f;  ///< m
 constexpr float kStopMisjudged = 1.2f;  ///< m
-constexpr double kPatience = 2.5;       ///< s standing where it wants to move, or in a bay whose bar does not fill
-constexpr double kBackingUp = 2.5;      ///< s
+constexpr float kShareOfRoom = 0.35f;   ///< of the room that a bay leaves the bus: the most it errs by there
+constexpr float kBayInView = 40;        ///< m: from here on it judges by the bay's lines
+constexpr double kPatience = 2.5;       ///< s standing where it gets nowhere
+constexpr double kBackingUp = 2.5;      ///< s, from something in the way
+constexpr double kLongestBacking = 12;  ///< s, from a bay
+constexpr float kBackingSpeed = 2.5f;   ///< m/s
+constexpr float kLeastRunUp = 8;        ///< m before a bay's stop, to line up in
+constexpr float kCreepFrom = 10;        ///< m from the front of the bus to the stop
+constexpr float kSlowest = 1.5f;        ///< m/s that it creeps at
+constexpr float kOverrun = 0.4f;        ///< s of speed that it rolls on for, beyond where it meant to stop
 
 constexpr std::array kKeys{&Keys::left, &Keys::right, &Keys::up, &Keys::down, &Keys::space};
 
 }  // namespace
 
 Novice::Novice(ZuvCarControllerV2& bus)
-    : autopilot_(bus, kCautious),
-      aside_(Random::Range(-kLaneMisjudged, kLaneMisjudged)),
-      stopMisjudged_(Random::Range(-kStopMisjudged, kStopMisjudged)) {}
+    : autopilot_(bus, kCautious), aside_(Random::Range(-1.0f, 1.0f)), stopMisjudged_(Random::Range(-1.0f, 1.0f)) {
+    length_ = Footprint(bus).y;
+}
 
 Keys Novice::Decide() {
-    seen_.push_back(autopilot_.Look(aside_));
-    seen_.back().toStop += stopMisjudged_;
+    care_ = toBay_ < kBayInView ? std::min(1.0f, kShareOfRoom * room_.x / kLaneMisjudged) : 1;
+    seen_.push_back(autopilot_.Look(aside_ * kLaneMisjudged * care_));
+    Sight& sight = seen_.back();
+    room_ = sight.room;
+    toBay_ = sight.toStop;
+    sight.toStop += stopMisjudged_ * std::min(kStopMisjudged, kShareOfRoom * sight.room.y);
     const double now = seen_.back().at;
     while (seen_.size() > 2 && seen_[1].at <= now - kReaction) seen_.pop_front();
     if (now >= tapEnds_) Hold(&Keys::left, false, now), Hold(&Keys::right, false, now);
@@ -68,9 +79,9 @@ void Novice::MakeUpMind(const Sight& sight, double now, double thought) {
         Hold(&Keys::space, space, now);
     };
     // Where the lane's middle is, and where the bay's, it sees only roughly, and a little differently each time.
-    if (Random::Range(0.0f, 1.0f) < 0.05f) aside_ = Random::Range(-kLaneMisjudged, kLaneMisjudged);
+    if (Random::Range(0.0f, 1.0f) < 0.05f) aside_ = Random::Range(-1.0f, 1.0f);
     if (!sight.canControl) {
-        stopMisjudged_ = Random::Range(-kStopMisjudged, kStopMisjudged);
+        stopMisjudged_ = Random::Range(-1.0f, 1.0f);
         pedals(false, false, true);
         Steer(0, now, thought);
         waitingSince_ = INFINITY;
@@ -78,40 +89,46 @@ void Novice::MakeUpMind(const Sight& sight, double now, double thought) {
     }
 
     const bool standing = std::abs(sight.speed) < 0.3f;
-    const bool atTheStop = std::abs(sight.toStop) < kAtTheStop;
+    const bool atTheStop = std::abs(sight.toStop) < std::min(kAtTheStop, kShareOfRoom * sight.room.y);
     if (now < backingUntil_) {
-        // Back to the stop when it went past it; else a little way, to try again.
-        if ((backToTheStop_ && atTheStop) || sight.speed < -3) backingUntil_ = now;
+        if (std::isfinite(backTo_) && sight.toStop >= backTo_) backingUntil_ = now;
         if (sight.speed > 0.3f) {
             pedals(false, true, false);
         } else if (keys_.down && !reversePressed_) {
             pedals(false, false, false);  // The brake reverses only on a fresh press, once the bus stands.
         } else {
-            pedals(false, now < backingUntil_, now >= backingUntil_);
+            const bool backing = now < backingUntil_;
+            pedals(false, backing && sight.speed > -kBackingSpeed, !backing);
             reversePressed_ = keys_.down;
         }
         Steer(sight.backingSteering, now, thought);
         return;
     }
 
-    const bool overshot = sight.toStop < -kOvershot;
-    const float wanted = atTheStop ? 0 : sight.wantedSpeed;
-    // Stuck against something, past the bay, or in it across a line: the bar does not fill.
-    const bool waiting = standing && (wanted > 0.5f || overshot || (atTheStop && sight.parked <= parkedBefore_));
+    float wanted = atTheStop ? 0 : sight.wantedSpeed;
+    // Into a bay that leaves the bus little room it creeps, so as to stop within that room of where it meant to.
+    if (sight.toStop < length_ / 2 + kCreepFrom)
+        wanted = std::min(wanted, std::max(kSlowest, sight.room.y / kOverrun - kTooFast));
+    // In a bay, or near one, only a bar that fills is getting somewhere; elsewhere, only going on is.
+    const bool atABay = sight.toStop < std::max(length_, kLeastRunUp);
+    const bool filling = sight.parked > parkedBefore_;
+    const bool waiting = standing && !filling && (wanted > 0.5f || atABay);
     parkedBefore_ = sight.parked;
     if (!waiting)
         waitingSince_ = INFINITY;
     else if (waitingSince_ == INFINITY)
         waitingSince_ = now;
     if (now - waitingSince_ > kPatience) {
-        // Next time it aims away from the line that it stood over.
-        if (atTheStop) {
-            aside_ = Clamp(aside_ - sight.overLine.x * kLaneMisjudged, -2 * kLaneMisjudged, 2 * kLaneMisjudged);
-            stopMisjudged_ =
-                Clamp(stopMisjudged_ - sight.overLine.y * kStopMisjudged, -2 * kStopMisjudged, 2 * kStopMisjudged);
-        }
+        // From a bay it backs up a bus length, to come in again straighter, aiming away from the line it stood over
+        // and misjudging less than before.
+        backTo_ = INFINITY;
         backingUntil_ = now + kBackingUp;
-        backToTheStop_ = overshot;
+        if (atABay) {
+            aside_ = Clamp(aside_ / 2 - sight.overLine.x / 2, -1, 1);
+            stopMisjudged_ = Clamp(stopMisjudged_ / 2 - sight.overLine.y / 2, -1, 1);
+            backTo_ = std::max(length_, kLeastRunUp);
+            backingUntil_ = now + kLongestBacking;
+        }
         reversePressed_ = false;
         waitingSince_ = INFINITY;
         pedals(false, false, false);
@@ -127,7 +144,7 @@ void Novice::MakeUpMind(const Sight& sight, double now, double thought) {
 void Novice::Steer(float wanted, double now, double thought) {
     // The eye misjudges a bend now and then, and holds that view for a while.
     if (Random::Range(0.0f, 1.0f) < 0.2f) misjudged_ = Random::Range(-0.1f, 0.1f);
-    wanted = Clamp(wanted + misjudged_, -1, 1);
+    wanted = Clamp(wanted + misjudged_ * care_, -1, 1);
     if (wanted * owed_ < 0) owed_ = 0;
     owed_ += wanted * static_cast<float>(thought);
     const bool firm = std::abs(wanted) >= kFirmTurn;

@@ -39,6 +39,7 @@ private:
     void Hold(bool Keys::*key, bool down, double now);
 
     Autopilot autopilot_;
+    float length_ = 0;  ///< m, of the bus
     std::deque<Sight> seen_;
     Keys keys_;
     std::array<double, 5> pressedAt_{};
@@ -47,11 +48,16 @@ private:
     double waitingSince_ = INFINITY;
     float parkedBefore_ = 0;
     double backingUntil_ = 0;
-    bool backToTheStop_ = false;
+    float backTo_ = INFINITY;  ///< m before the stop, where backing up ends
     bool reversePressed_ = false;
-    float misjudged_ = 0;      ///< of the steering it wants, from a slip of the eye
-    float aside_ = 0;          ///< m to the right, where it takes the lane's middle to be
-    float stopMisjudged_ = 0;  ///< m beyond the stop, where it takes the stop to be
+    float misjudged_ = 0;  ///< of the steering it wants, from a slip of the eye
+    float care_ = 1;       ///< of its usual slips that it makes: fewer at a bay that leaves the bus little room
+    // Of the most that it gets wrong, -1..1: more on the open road, less at a bay whose lines leave the bus little
+    // room.
+    float aside_ = 0;          ///< to the right, where it takes the lane's middle to be
+    float stopMisjudged_ = 0;  ///< beyond the stop, where it takes the stop to be
+    Vec2 room_{INFINITY};      ///< what it last saw of the next bay: `Sight::room`
+    float toBay_ = INFINITY;   ///< m, as it last saw it
     float owed_ = 0;           ///< lock-seconds of steering wanted and not yet given
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/autopilot/Route.h"
 
 #include "gameplay/level/DrivingLine.h"
+#include "platform/physics/colliders/PrimitiveColliders.h"
 #include "platform/scene/Find.h"
 
 namespace nextstop::playtest {
@@ -51,9 +52,25 @@ std::optional<Line> TakeLine(std::vector<Line>& lines, Vec3 point, Vec3 heading,
     return taken;
 }
 
+/// What a driver sees of the bay: its painted lines.
+Vec2 Inside(const ParkArea& bay) {
+    Vec2 inside{INFINITY};
+    for (const Ref<ParkTriger>& side : bay.Sides) {
+        const BoxCollider* line = side ? side->object().Get<BoxCollider>() : nullptr;
+        if (!line) continue;
+        const Vec3 middle = bay.transform().PointToLocal(side->transform().Position());
+        // A line runs along the bay or across it, whichever way it is longer.
+        if (line->size.z >= line->size.x)
+            inside.x = std::min(inside.x, std::abs(middle.x) - line->size.x / 2);
+        else
+            inside.y = std::min(inside.y, std::abs(middle.z) - line->size.z / 2);
+    }
+    return inside;
+}
+
 }  // namespace
 
-Route::Route(const Transform& bus) {
+Route::Route(const Transform& bus, float runUp) {
     std::vector<Line> lines = LinesOfTheLevel();
     Line whole;
     std::optional<Line> next = TakeLine(lines, bus.Position(), bus.Forward(), SIZE_MAX, INFINITY);
@@ -62,11 +79,11 @@ Route::Route(const Transform& bus) {
         whole.insert(whole.end(), next->begin(), next->end());
     }
     points_ = Resampled(whole);
-    for (ParkArea* bay : FindAll<ParkArea>()) VisitBay(*bay);
+    for (ParkArea* bay : FindAll<ParkArea>()) VisitBay(*bay, std::max(runUp, kStraightBefore));
     std::ranges::sort(stops_, {}, &Stop::at);
 }
 
-void Route::VisitBay(ParkArea& bay) {
+void Route::VisitBay(ParkArea& bay, float runUp) {
     const Vec3 centre = bay.transform().Position();
     const Vec3 axis = bay.transform().Forward();
     const float at = Nearest(centre, 0, Length());
@@ -74,11 +91,11 @@ void Route::VisitBay(ParkArea& bay) {
 
     for (size_t i = 0; i < points_.size(); ++i) {
         const float past = static_cast<float>(i) - at;
-        const float outside = std::max(-past - kStraightBefore, past - kStraightAfter);
+        const float outside = std::max(-past - runUp, past - kStraightAfter);
         const Vec3 onAxis = centre + axis * glm::dot(points_[i] - centre, axis);
         points_[i] = Lerp(onAxis, points_[i], glm::smoothstep(0.0f, kSwerveLength, outside));
     }
-    stops_.push_back({bay, Nearest(centre, at - 5, at + 5)});
+    stops_.push_back({bay, Nearest(centre, at - 5, at + 5), Inside(bay)});
 }
 
 Vec3 Route::At(float place) const {

@@ -11,10 +11,13 @@ public:
     struct Stop {
         Ref<ParkArea> bay;
         float at;
+        /// m from the bay's middle to the inner edges of its side lines (x) and of its end lines (y).
+        Vec2 inside{INFINITY};
     };
 
-    /// Begins with the line that `bus` stands on. Throws when the level has none.
-    explicit Route(const Transform& bus);
+    /// Begins with the line that `bus` stands on, and runs straight into each bay for `runUp` m, or at least 12, before
+    /// its stop. Throws when the level has none.
+    explicit Route(const Transform& bus, float runUp = 0);
 
     /// Beyond its ends the route goes straight on.
     Vec3 At(float place) const;
@@ -28,7 +31,7 @@ public:
     const std::vector<Stop>& Stops() const { return stops_; }
 
 private:
-    void VisitBay(ParkArea& bay);
+    void VisitBay(ParkArea& bay, float runUp);
 
     std::vector<Vec3> points_;  ///< a metre apart
     std::vector<Stop> stops_;
