@@ -408,6 +408,51 @@ TEST_F(MediaTest, WhenTheFilesOnShowLeaveNoRoomANewDownloadIsRefused) {
     }
 }
 
+TEST_F(MediaTest, WhileDownloadsRunTheCacheHoldsNoMoreThanItsCapAndTheOneFileBeingWritten) {
+    RestartWith("cache.maxMegabytes=1");
+    StartIdle();
+    const std::string bytes = hostile::PaddedPng(8, 1 << 20);
+    server.SetReply("/media/large.png", bytes);
+    server.SetFault("/media", Fault::StallHalfWay);
+    for (int slot = 0; slot < 5; ++slot) {
+        Resource large = Icon(fmt::format("large{}", slot));
+        large.md5 = Md5(bytes);
+        large.url = server.Url("/media/large.png");
+        Load(large);
+    }
+    // The transfers run in another thread; give them the wall time to send their halves.
+    uintmax_t most = 0;
+    for (int frame = 0; frame < 500 && most < (5u << 19); ++frame) {
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        most = std::max(most, CacheBytes());
+    }
+    EXPECT_LE(most, (1u << 20) + bytes.size()) << "five files on their way at once";
+    server.SetFault("/media", Fault::None);
+    Do("settle");
+}
+
+TEST_F(MediaTest, ADownloadThatCannotFitBesideTheFilesOnShowDeletesNoOtherFile) {
+    // The folder is shared with other games: a file refused anyway is no reason to take theirs.
+    RestartWith("cache.maxMegabytes=1");
+    StartIdle();
+    fs::remove_all(Cache());
+    fs::create_directories(Cache());
+    std::ofstream(Cache() / "0_other.png") << std::string(50 << 10, 'o');
+    fs::last_write_time(Cache() / "0_other.png", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    std::ofstream(Cache() / "0_shown.png") << std::string(900 << 10, 'x');
+    const PromotCache::FileHold shown("0_shown.png");
+    const std::string bytes = hostile::PaddedPng(8, 200 << 10);
+    server.SetReply("/media/large.png", bytes);
+    Resource large = Icon("large");
+    large.md5 = Md5(bytes);
+    large.url = server.Url("/media/large.png");
+    const Loader loader = Load(large);
+    Do("settle");
+    EXPECT_EQ(loader->state, LoaderState::Failed);
+    EXPECT_THAT(Files(Cache()), ElementsAre("0_other.png", "0_shown.png"));
+}
+
 TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {
     RestartWith("cache.dir=" + iconFile.string());
     Start();
