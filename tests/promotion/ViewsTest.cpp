@@ -202,6 +202,28 @@ TEST_F(ViewsTest, AnEntryHoldsItsPictureOnlyWhileShownAndFetchesItAgainWhenShown
     EXPECT_NE(entry.imageInfos[0].image->sprite, nullptr);
 }
 
+TEST_F(ViewsTest, AClearedEntryKeepsItsLastPictureOnScreenAndItsFile) {
+    // A picture is read again from its file whenever its texture has been let go, so the file must outlast the trim.
+    Start();
+    auto& entry = Spawn(R"({"Ostrana.PromotDetailFillItem": {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]},
+        "children": [{"name": "Icon", "Image": {}}]})")
+                      .Require<PromotDetailFillItem>();
+    const Game game = Manager().GetPromotBannerInfo(true, nullptr);
+    ASSERT_NE(game, nullptr);
+    entry.FillInfo(game);
+    StepFrames();
+    ASSERT_NE(entry.imageInfos[0].image->sprite, nullptr);
+    const std::filesystem::path icon = Cache() / game->resources.at(0).GetCacheFileName();
+
+    entry.ClearInfo();
+    StepFrames();
+    std::ofstream(Cache() / "0_newer.png") << "x";
+    std::filesystem::last_write_time(icon, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    PromotCache::ClaimCachesDirFiles(1, 1);
+    EXPECT_NE(entry.imageInfos[0].image->sprite, nullptr) << "the last picture stays on screen";
+    EXPECT_TRUE(std::filesystem::exists(icon)) << "and what it is drawn from";
+}
+
 TEST_F(ViewsTest, PartsMissingFromATemplateAreSkipped) {
     AllowErrors("Null videoCtrl");
     auto& player = Spawn(R"({"Ostrana.PromotVideoPlayer": {}})").Require<PromotVideoPlayer>();
