@@ -30,6 +30,17 @@ protected:
         return list;
     }
 
+    /// An entry with one picture, filled with the game, a frame later.
+    PromotDetailFillItem& EntryOf(const Game& game) {
+        auto& entry =
+            Spawn(R"({"Ostrana.PromotDetailFillItem": {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]},
+            "children": [{"name": "Icon", "Image": {}}]})")
+                .Require<PromotDetailFillItem>();
+        entry.FillInfo(game);
+        StepFrames();
+        return entry;
+    }
+
     void Drag(float distance, double seconds) {
         Do("pointer", "down", 640, 450, 0);
         StepFrames();
@@ -173,13 +184,9 @@ TEST_F(ViewsTest, AListSizesItsContentToItsEntriesAndStopsAtItsLimit) {
 
 TEST_F(ViewsTest, AnEntryHoldsItsPictureOnlyWhileShownAndFetchesItAgainWhenShownAgain) {
     Start();
-    auto& entry = Spawn(R"({"Ostrana.PromotDetailFillItem": {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]},
-        "children": [{"name": "Icon", "Image": {}}]})")
-                      .Require<PromotDetailFillItem>();
     const Game game = Manager().GetPromotBannerInfo(true, nullptr);
     ASSERT_NE(game, nullptr);
-    entry.FillInfo(game);
-    StepFrames();
+    PromotDetailFillItem& entry = EntryOf(game);
     const std::filesystem::path icon = Cache() / game->resources.at(0).GetCacheFileName();
     // Older than another picture, so that the count trim takes it unless it is held.
     const auto trim = [&] {
@@ -205,13 +212,9 @@ TEST_F(ViewsTest, AnEntryHoldsItsPictureOnlyWhileShownAndFetchesItAgainWhenShown
 TEST_F(ViewsTest, AClearedEntryKeepsItsLastPictureOnScreenAndItsFile) {
     // A picture is read again from its file whenever its texture has been let go, so the file must outlast the trim.
     Start();
-    auto& entry = Spawn(R"({"Ostrana.PromotDetailFillItem": {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]},
-        "children": [{"name": "Icon", "Image": {}}]})")
-                      .Require<PromotDetailFillItem>();
     const Game game = Manager().GetPromotBannerInfo(true, nullptr);
     ASSERT_NE(game, nullptr);
-    entry.FillInfo(game);
-    StepFrames();
+    PromotDetailFillItem& entry = EntryOf(game);
     ASSERT_NE(entry.imageInfos[0].image->sprite, nullptr);
     const std::filesystem::path icon = Cache() / game->resources.at(0).GetCacheFileName();
 
