@@ -67,6 +67,17 @@ TEST(HttpAddress, OnlyAddressesThatTheWholeNetworkReachesArePublic) {
     }
 }
 
+// The IPv6 special-purpose blocks that no one reaches from outside: the newer documentation block, the
+// benchmarking block (the IPv6 twin of 198.18/15) and the discard-only block.
+TEST(HttpAddress, TheIpv6SpecialPurposeBlocksAreNotPublic) {
+    for (const char* local : {"3fff::1", "3fff:fff:ffff::1", "2001:2::1", "2001:2:0:ffff::1", "100::1"}) {
+        EXPECT_FALSE(IsPublic(local)) << local;
+    }
+    for (const char* public_ : {"4000::1", "2001:3::1", "100:0:0:1::1"}) {
+        EXPECT_TRUE(IsPublic(public_)) << public_;
+    }
+}
+
 // Whatever their range, a connection to them stays on this device; none is made here.
 TEST(HttpAddress, NoneOfTheDevicesOwnAddressesIsPublic) {
     ifaddrs* interfaces = nullptr;

@@ -200,6 +200,23 @@ TEST_F(PreferencesTest, ARowWhoseCheckIsGoneIsNoRowFromBeforeTheChecks) {
     }
 }
 
+// Past the header but short of a page, a cut file still has the look of a database.
+TEST_F(PreferencesTest, ASaveCutInsideItsFirstPageIsMovedAsideAsItWasFound) {
+    int number = 0;
+    for (const size_t kept : {16, 17, 100, 4095}) {
+        Preferences::SetInt("money", 5);
+        StepFrames();
+        const std::string damaged = ReadFile(Save()).substr(0, kept);
+        std::ofstream(Save(), std::ios::binary) << damaged;
+        Restart();
+
+        const std::string aside = fmt::format("{}.damaged-{}", Save().string(), ++number);
+        ExpectError(aside);
+        EXPECT_EQ(ReadFile(aside), damaged) << kept;
+        EXPECT_FALSE(Preferences::Has("money")) << kept;
+    }
+}
+
 TEST_F(PreferencesTest, ASaveFromBeforeTheChecksIsReadAsItIsAndGainsThem) {
     const auto run = [](sqlite3* database, const char* sql) { ASSERT_EQ(sqlite3_exec(database, sql, {}, {}, {}), 0); };
     std::ofstream(Save(), std::ios::binary) << OldSave("('UserData_money', 4242), ('name', 'bus'), ('float', 2.5)");

@@ -36,6 +36,15 @@ protected:
     }
     static Loader Load(const Resource& resource) { return Manager().GetResourceLoader(true, &resource); }
 
+    /// An icon of the test's id whose bytes are `bytes`, served at one address for them all.
+    Resource Large(const std::string& id, const std::string& bytes) {
+        server.SetReply("/media/large.png", bytes);
+        Resource large = Icon(id);
+        large.md5 = Md5(bytes);
+        large.url = server.Url("/media/large.png");
+        return large;
+    }
+
     Names Files(const fs::path& under) const {
         Names names;
         for (const auto& entry : fs::recursive_directory_iterator(under))
@@ -416,12 +425,7 @@ TEST_F(MediaTest, AFullDiskIsLoggedAsAFullDisk) {
     const std::shared_ptr<void> unmount(nullptr, [&](void*) { umount2(small.c_str(), MNT_DETACH); });
     RestartWith("cache.dir=" + small.string());
     StartIdle();
-    const std::string bytes = hostile::PaddedPng(8, 1 << 20);
-    server.SetReply("/media/large.png", bytes);
-    Resource large = Icon("large");
-    large.md5 = Md5(bytes);
-    large.url = server.Url("/media/large.png");
-    const Loader loader = Load(large);
+    const Loader loader = Load(Large("large", hostile::PaddedPng(8, 1 << 20)));
     Do("settle");
     EXPECT_EQ(loader->state, LoaderState::Failed);
     ExpectError("No space left on device");
@@ -449,6 +453,40 @@ TEST_F(MediaTest, WhenTheFilesOnShowLeaveNoRoomANewDownloadIsRefused) {
         EXPECT_THAT(Files(Cache()), ElementsAre("0_shown.png")) << name;
         EXPECT_GT(CountLogged(logged), 0) << name;
     }
+}
+
+TEST_F(MediaTest, WhileDownloadsRunTheCacheHoldsNoMoreThanItsCapAndTheOneFileBeingWritten) {
+    RestartWith("cache.maxMegabytes=1");
+    StartIdle();
+    const std::string bytes = hostile::PaddedPng(8, 1 << 20);
+    server.SetFault("/media", Fault::StallHalfWay);
+    for (int slot = 0; slot < 5; ++slot) Load(Large(fmt::format("large{}", slot), bytes));
+    // The transfers run in another thread; give them the wall time to send their halves.
+    uintmax_t most = 0;
+    for (int frame = 0; frame < 500 && most < (5u << 19); ++frame) {
+        StepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        most = std::max(most, CacheBytes());
+    }
+    EXPECT_LE(most, (1u << 20) + bytes.size()) << "five files on their way at once";
+    server.SetFault("/media", Fault::None);
+    Do("settle");
+}
+
+TEST_F(MediaTest, ADownloadThatCannotFitBesideTheFilesOnShowDeletesNoOtherFile) {
+    // The folder is shared with other games: a file refused anyway is no reason to take theirs.
+    RestartWith("cache.maxMegabytes=1");
+    StartIdle();
+    fs::remove_all(Cache());
+    fs::create_directories(Cache());
+    std::ofstream(Cache() / "0_other.png") << std::string(50 << 10, 'o');
+    fs::last_write_time(Cache() / "0_other.png", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    std::ofstream(Cache() / "0_shown.png") << std::string(900 << 10, 'x');
+    const PromotCache::FileHold shown("0_shown.png");
+    const Loader loader = Load(Large("large", hostile::PaddedPng(8, 200 << 10)));
+    Do("settle");
+    EXPECT_EQ(loader->state, LoaderState::Failed);
+    EXPECT_THAT(Files(Cache()), ElementsAre("0_other.png", "0_shown.png"));
 }
 
 TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {

@@ -30,6 +30,17 @@ protected:
         return list;
     }
 
+    /// An entry with one picture, filled with the game, a frame later.
+    PromotDetailFillItem& EntryOf(const Game& game) {
+        auto& entry =
+            Spawn(R"({"Ostrana.PromotDetailFillItem": {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]},
+            "children": [{"name": "Icon", "Image": {}}]})")
+                .Require<PromotDetailFillItem>();
+        entry.FillInfo(game);
+        StepFrames();
+        return entry;
+    }
+
     void Drag(float distance, double seconds) {
         Do("pointer", "down", 640, 450, 0);
         StepFrames();
@@ -173,13 +184,9 @@ TEST_F(ViewsTest, AListSizesItsContentToItsEntriesAndStopsAtItsLimit) {
 
 TEST_F(ViewsTest, AnEntryHoldsItsPictureOnlyWhileShownAndFetchesItAgainWhenShownAgain) {
     Start();
-    auto& entry = Spawn(R"({"Ostrana.PromotDetailFillItem": {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]},
-        "children": [{"name": "Icon", "Image": {}}]})")
-                      .Require<PromotDetailFillItem>();
     const Game game = Manager().GetPromotBannerInfo(true, nullptr);
     ASSERT_NE(game, nullptr);
-    entry.FillInfo(game);
-    StepFrames();
+    PromotDetailFillItem& entry = EntryOf(game);
     const std::filesystem::path icon = Cache() / game->resources.at(0).GetCacheFileName();
     // Older than another picture, so that the count trim takes it unless it is held.
     const auto trim = [&] {
@@ -200,6 +207,24 @@ TEST_F(ViewsTest, AnEntryHoldsItsPictureOnlyWhileShownAndFetchesItAgainWhenShown
     EXPECT_TRUE(std::filesystem::exists(icon));
     EXPECT_EQ(Count("/media"), downloads + 1);
     EXPECT_NE(entry.imageInfos[0].image->sprite, nullptr);
+}
+
+TEST_F(ViewsTest, AClearedEntryKeepsItsLastPictureOnScreenAndItsFile) {
+    // A picture is read again from its file whenever its texture has been let go, so the file must outlast the trim.
+    Start();
+    const Game game = Manager().GetPromotBannerInfo(true, nullptr);
+    ASSERT_NE(game, nullptr);
+    PromotDetailFillItem& entry = EntryOf(game);
+    ASSERT_NE(entry.imageInfos[0].image->sprite, nullptr);
+    const std::filesystem::path icon = Cache() / game->resources.at(0).GetCacheFileName();
+
+    entry.ClearInfo();
+    StepFrames();
+    std::ofstream(Cache() / "0_newer.png") << "x";
+    std::filesystem::last_write_time(icon, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    PromotCache::ClaimCachesDirFiles(1, 1);
+    EXPECT_NE(entry.imageInfos[0].image->sprite, nullptr) << "the last picture stays on screen";
+    EXPECT_TRUE(std::filesystem::exists(icon)) << "and what it is drawn from";
 }
 
 TEST_F(ViewsTest, PartsMissingFromATemplateAreSkipped) {

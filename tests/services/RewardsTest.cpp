@@ -225,6 +225,21 @@ TEST_F(RewardsTest, DelayedCoinsArePaidExactlyOnceWhateverHappensMeanwhile) {
     EXPECT_EQ(Balance(), before + 100);
 }
 
+// Two pop-ups near the top of the coins at once: what is owed is a sum as well, and a crash must not cost it.
+TEST_F(RewardsTest, DelayedCoinsNearTheTopSurviveACrash) {
+    Player().money = 0;
+    StepFrames();
+    SpawnPayer().CoinReward(2'000'000'000);
+    SpawnPayer().CoinReward(2'000'000'000);
+    StepFrames();
+    const std::filesystem::path crashed = folder.Path() / "crashed";
+    std::filesystem::copy(options.dataDir, crashed);
+    options.dataDir = crashed;
+    Restart();
+    StartServices();
+    EXPECT_EQ(Balance(), kCoins.most) << "both promises were owed, and the balance stops at the top";
+}
+
 TEST_F(RewardsTest, CountedRewardsFollowTheirTexts) {
     RewardResponses& payer = SpawnPayer();
     payer.CoinRewardWithAnim(1);
