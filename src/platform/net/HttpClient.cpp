@@ -83,9 +83,17 @@ constexpr Block<4> kLocalV4[] = {
     {{224}, 3},
 };
 
-// Unique local, link-local with the old site-local, multicast, documentation and the local-use NAT64 prefix.
+// Unique local, link-local with the old site-local, multicast, both documentation blocks, benchmarking, discard-only
+// and the local-use NAT64 prefix.
 constexpr Block<16> kLocalV6[] = {
-    {{0xfc}, 7}, {{0xfe, 0x80}, 9}, {{0xff}, 8}, {{0x20, 0x01, 0x0d, 0xb8}, 32}, {{0, 0x64, 0xff, 0x9b, 0, 1}, 48},
+    {{0xfc}, 7},
+    {{0xfe, 0x80}, 9},
+    {{0xff}, 8},
+    {{0x20, 0x01, 0x0d, 0xb8}, 32},
+    {{0x3f, 0xff, 0x00}, 20},
+    {{0x20, 0x01, 0x00, 0x02, 0x00, 0x00}, 48},
+    {{0x01, 0x00, 0, 0, 0, 0, 0, 0}, 64},
+    {{0, 0x64, 0xff, 0x9b, 0, 1}, 48},
 };
 
 bool IsPublicV4(const uint8_t* bytes) {

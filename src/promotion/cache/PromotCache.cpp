@@ -245,14 +245,28 @@ uintmax_t MostBytes() {
     return uintmax_t(std::max(Settings::Integer("cache.maxMegabytes", kMaxMegabytes), 0)) << 20;
 }
 
+/// What the files on show take.
+uintmax_t HeldBytes() {
+    uintmax_t held = 0;
+    std::error_code gone;
+    for (const auto& [name, count] : CurrentHolds().counts) {
+        const uintmax_t bytes = fs::file_size(GetCacheFullPath(name), gone);
+        if (!gone) held += bytes;
+    }
+    return held;
+}
+
 }  // namespace
 
 bool ClaimCachesDirBytes(uintmax_t incoming) {
     Holds& holds = CurrentHolds();
     holds.trimDue = false;
     const uintmax_t most = MostBytes();
+    // A file that could not come in even with every other file gone costs the other games none of theirs.
+    const bool hopeless = most > 0 && incoming > 0 && HeldBytes() + incoming > most;
     const bool over =
-        most > 0 && DeleteOldest(ListFiles(), [&](size_t, uintmax_t bytes) { return bytes + incoming > most; });
+        hopeless ||
+        (most > 0 && DeleteOldest(ListFiles(), [&](size_t, uintmax_t bytes) { return bytes + incoming > most; }));
     // Only the files in use alone keep it over; another file that cannot come in is no reason to trim again.
     holds.overBudget = most > 0 && DeleteOldest(ListFiles(), [&](size_t, uintmax_t bytes) { return bytes > most; });
     if (holds.overBudget) {
@@ -266,14 +280,7 @@ bool ClaimCachesDirBytes(uintmax_t incoming) {
 
 bool HeldFilesFillTheCap(const std::string& refused) {
     const uintmax_t most = MostBytes();
-    if (most == 0) return false;
-    uintmax_t held = 0;
-    std::error_code gone;
-    for (const auto& [name, count] : CurrentHolds().counts) {
-        const uintmax_t bytes = fs::file_size(GetCacheFullPath(name), gone);
-        if (!gone) held += bytes;
-    }
-    if (held < most) return false;
+    if (most == 0 || HeldBytes() < most) return false;
     PromotDebug::PrintMessage("PromotCache: the files on show fill cache.maxMegabytes {}; {} is not downloaded",
                               most >> 20, refused);
     return true;

@@ -60,10 +60,12 @@ void PromotDetailFillItem::ImageInfo::Describe(Description<ImageInfo>& d) {
 }
 
 void PromotDetailFillItem::DetailResourceInfo::Show(bool shown) {
-    if (!shown || !infoLoader) {
+    if (!shown) {
         hold = {};
         return;
     }
+    // Cleared, an entry keeps its last picture on screen, and so the file that it is drawn from.
+    if (!infoLoader) return;
     // Let go of while it was out of sight, its file is fetched again.
     if (infoLoader->LostItsFile()) infoLoader->ResetInfo(PromotResponseBodyResourceInfo(infoLoader->resourceInfo));
     if (infoLoader->state == LoaderState::None) {

@@ -12,7 +12,7 @@ constexpr char kOwedKey[] = "owedCoins";
 // Both writes reach the disk together, at the end of the frame.
 void Pay(int coins) {
     Player().money += coins;
-    const int left = Preferences::GetInt(kOwedKey) - coins;
+    const int left = kCoins.Nearest(int64_t{Preferences::GetInt(kOwedKey)} - coins);
     left > 0 ? Preferences::SetInt(kOwedKey, left) : Preferences::Remove(kOwedKey);
 }
 
@@ -28,7 +28,8 @@ void OwedCoins::Promise(Entity& payer, int coins) {
     Ref<OwedCoins>& ledger = InstanceSlot<OwedCoins>();
     if (!ledger) ledger = CreateKeptObject("OwedCoins").Add<OwedCoins>();
     ledger->debts_.push_back({payer, coins});
-    Preferences::SetInt(kOwedKey, Preferences::GetInt(kOwedKey) + coins);
+    // Held to the coins, as the balance it is paid into is: a debt near the top must not wrap round to nothing.
+    Preferences::SetInt(kOwedKey, kCoins.Nearest(int64_t{Preferences::GetInt(kOwedKey)} + coins));
 }
 
 bool OwedCoins::Settle(const Entity& payer) {
