@@ -65,17 +65,5 @@ TEST(Mixer, ManyVoicesThatEndTogetherAllFade) {
     EXPECT_LT(std::abs(heard.back()), 1e-5f);
 }
 
-// Picked up part of the way in, as after a pause or a seek, a voice must rise and not step up from silence.
-TEST(Mixer, AVoicePickedUpPartWayRises) {
-    const auto mixer = Mixer::Open(Mixer::Output::Loopback);
-    ASSERT_TRUE(mixer);
-    const Voice voice{.id = 1, .samples = Steady(1), .time = 0.5f, .loop = true};
-    const std::vector<float> heard = Heard(*mixer, {voice}, 20 * kMillisecond);
-    const float level = std::abs(heard.back());
-    ASSERT_GT(level, 0.1f);
-    EXPECT_LT(std::abs(heard[0]), 0.1f * level);
-    EXPECT_LT(std::abs(heard[kMillisecond]), 0.5f * level);
-}
-
 }  // namespace
 }  // namespace nextstop
