@@ -57,17 +57,25 @@ TEST_F(InputTest, AHeldKeysRepeatsAreNoFreshPress) {
 }
 
 TEST_F(InputTest, AnAxisLeavesTheOppositeWayAtOnceWhenItsOtherKeyTakesOver) {
-    // From full brake to the gas pedal, the bus must not ramp back through the brake.
-    for (const auto& [axis, positive, negative] : {std::array{"Vertical", "Up", "Down"}, {"Horizontal", "D", "A"}}) {
-        Do("key", negative, true);
+    // From full brake to the gas pedal, or from full gas to the brake, the bus must not ramp back through the first.
+    struct Change {
+        const char* axis;
+        const char* from;
+        const char* to;
+        float toward;
+    };
+    for (const auto& [axis, from, to, toward] :
+         {Change{"Vertical", "Down", "Up", 1}, Change{"Horizontal", "A", "D", 1}, Change{"Vertical", "Up", "Down", -1},
+          Change{"Horizontal", "D", "A", -1}}) {
+        Do("key", from, true);
         Step(1);
-        ASSERT_EQ(Input::Axis(axis), -1) << axis;
-        Do("key", negative, false);
-        Do("key", positive, true);
+        ASSERT_EQ(Input::Axis(axis), -toward) << axis << " on " << from;
+        Do("key", from, false);
+        Do("key", to, true);
         StepFrames();
-        EXPECT_GT(Input::Axis(axis), 0) << axis;
-        EXPECT_LE(Input::Axis(axis), 0.5f) << axis << " still rises from rest";
-        Do("key", positive, false);
+        EXPECT_GT(Input::Axis(axis) * toward, 0) << axis << ", " << from << " to " << to;
+        EXPECT_LE(Input::Axis(axis) * toward, 0.5f) << axis << " still rises from rest, " << from << " to " << to;
+        Do("key", to, false);
         Step(1);
     }
 }
