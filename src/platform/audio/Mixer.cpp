@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace nextstop {
 namespace {
@@ -21,8 +23,9 @@ constexpr ALCint kSpeakerUpdates = 60;
 constexpr int64_t kSpeakerStepNanoseconds = 2'000'000'000 / kSpeakerUpdates;
 /// Samples in one update of the loopback device: as long as a speakers' one.
 constexpr int kLoopbackUpdate = Mixer::kLoopbackRate / kSpeakerUpdates;
-/// A device whose clock stands still must not gather sources: past this many fading, the oldest go at once.
-constexpr size_t kMostFading = 64;
+/// A device whose clock stands still must not gather sources: past this many fading, the oldest go at once. Well over
+/// what ends in one frame of a busy level, and well under the sources that the device has.
+constexpr size_t kMostFading = 160;
 
 void Adjust(ALuint source, const Voice& voice) {
     alSourcef(source, AL_GAIN, voice.gain);
@@ -70,6 +73,11 @@ std::unique_ptr<Mixer> Mixer::Open(Output output) {
 }
 
 Mixer::~Mixer() {
+    // At quit too, what plays fades instead of stopping dead: the device mixes on while this waits for it.
+    if (!loopback_ && !(sources_.empty() && fading_.empty())) {
+        Hush();
+        std::this_thread::sleep_for(std::chrono::nanoseconds(kSpeakerStepNanoseconds));
+    }
     alcMakeContextCurrent(context_);
     for (const auto& [id, playing] : sources_) alDeleteSources(1, &playing.source);
     for (const Playing& fading : fading_) alDeleteSources(1, &fading.source);

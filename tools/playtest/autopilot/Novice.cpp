@@ -36,11 +36,13 @@ Novice::Novice(ZuvCarControllerV2& bus)
 }
 
 Keys Novice::Decide() {
-    care_ = toBay_ < kBayInView ? std::min(1.0f, kShareOfRoom * room_.x / kLaneMisjudged) : 1;
+    // How careful it is comes of what it saw, as late as the rest.
+    if (!seen_.empty()) {
+        const Sight& seen = Remembered();
+        care_ = seen.toStop < kBayInView ? std::min(1.0f, kShareOfRoom * seen.room.x / kLaneMisjudged) : 1;
+    }
     seen_.push_back(autopilot_.Look(aside_ * kLaneMisjudged * care_));
     Sight& sight = seen_.back();
-    room_ = sight.room;
-    toBay_ = sight.toStop;
     sight.toStop += stopMisjudged_ * std::min(kStopMisjudged, kShareOfRoom * sight.room.y);
     const double now = seen_.back().at;
     while (seen_.size() > 2 && seen_[1].at <= now - kReaction) seen_.pop_front();

@@ -56,8 +56,6 @@ private:
     // room.
     float aside_ = 0;          ///< to the right, where it takes the lane's middle to be
     float stopMisjudged_ = 0;  ///< beyond the stop, where it takes the stop to be
-    Vec2 room_{INFINITY};      ///< what it last saw of the next bay: `Sight::room`
-    float toBay_ = INFINITY;   ///< m, as it last saw it
     float owed_ = 0;           ///< lock-seconds of steering wanted and not yet given
 };
 
