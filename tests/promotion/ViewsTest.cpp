@@ -286,6 +286,19 @@ TEST_F(ViewsTest, TheListShowsOnceReadyAndSucceedsWhenClosed) {
     EXPECT_FALSE(list || TimeManager::IsTimeFreeze());
 }
 
+// The carousel's viewport is one page wide, and does not clip: the pages beside it are seen, and so hold their pictures
+// as the page in the middle does.
+TEST_F(ViewsTest, TheCarouselsNeighboursOnScreenAreShown) {
+    AskForList();
+    Live(1);
+    std::vector<std::string> shown;
+    for (const Ref<PromotDetailFillItem>& item : FindAll<PromotDetailFillItem>()) {
+        if (item->IsShown() && item->gameInfo) shown.push_back(item->gameInfo->name);
+    }
+    // The first page, the second beside it, and the game of the bar below.
+    EXPECT_EQ(shown.size(), 3u) << testing::PrintToString(shown);
+}
+
 TEST_F(ViewsTest, TheListGivesUpAfterItsTimeOut) {
     server.SetFault(ServerConnector::getGamePromotFlagAPI, Fault::Stall);
     PromotMoreGamesList& list = AskForList(PromotMoreGamesList::Instance().defaultMaxTimeout);

@@ -1,5 +1,6 @@
 #include "promotion/views/PromotDetailFillItem.h"
 
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/controls/ScrollView.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/RandomChoice.h"
@@ -214,9 +215,13 @@ bool PromotDetailFillItem::IsShown() const {
     for (const Object* up = object().Parent(); up; up = up->Parent()) {
         const ScrollView* view = up->Get<ScrollView>();
         if (!view || !view->content || !view->content->Parent()) continue;
-        const Transform& area = view->content->Parent()->transform();
-        if (!area.HasRect() || !transform().HasRect()) return true;
-        return Overlaps(WorldRect(area), WorldRect(transform()));
+        // A viewport that does not clip, as a carousel's, lets its neighbours be seen anywhere on the canvas.
+        const Object* area = view->content->Parent();
+        if (!area->Get<Mask>()) {
+            while (area->Parent() && area->Parent()->transform().HasRect()) area = area->Parent();
+        }
+        if (!area->transform().HasRect() || !transform().HasRect()) return true;
+        return Overlaps(WorldRect(area->transform()), WorldRect(transform()));
     }
     return true;
 }
