@@ -34,7 +34,10 @@ double StatusMiB(const std::string& key) {
 
 struct Usage {
     double peakMiB = 0;
+    /// The largest the cache grew to, but for the one file being written into it.
     double cacheMiB = 0;
+    /// The most files being written into the cache at once.
+    int partials = 0;
 };
 
 struct Decoys {
@@ -240,16 +243,27 @@ protected:
         return names;
     }
 
-    double CacheMiB() const {
+    /// Keeps in `usage` the most that the cache holds, but for the largest file on its way into it.
+    void MeasureCache(Usage& usage) const {
         uintmax_t bytes = 0;
+        uintmax_t writing = 0;
+        int partials = 0;
         std::error_code none;
-        for (const auto& entry : fs::directory_iterator(Cache(), none)) bytes += entry.file_size(none);
-        return double(bytes) / kMiB;
+        for (const auto& entry : fs::directory_iterator(Cache(), none)) {
+            const uintmax_t size = entry.file_size(none);
+            bytes += size;
+            if (entry.path().filename().string().starts_with("partial-")) {
+                ++partials;
+                writing = std::max(writing, size);
+            }
+        }
+        usage.cacheMiB = std::max(usage.cacheMiB, double(bytes - writing) / kMiB);
+        usage.partials = std::max(usage.partials, partials);
     }
 
     /// A run that asks for every kind of view, shows the banner and the more-games window and scrolls its list from
-    /// end to end, for the peak of the memory that the game holds above its start and the largest the cache grows
-    /// to between transfers.
+    /// end to end, for the peak of the memory that the game holds above its start and the most that the cache holds
+    /// at the end of each frame.
     Usage Play(const std::vector<std::string>& settings) {
         options.settings = baseSettings;
         options.settings.insert(options.settings.end(), settings.begin(), settings.end());
@@ -271,9 +285,10 @@ protected:
                 Manager().IsPromotInterstitialReady();
                 Manager().IsPromotFullScreenInterstitialReady();
                 Manager().IsPromotVideoReady();
+                MeasureCache(usage);
             }
             Do("settle");
-            usage.cacheMiB = std::max(usage.cacheMiB, CacheMiB());
+            MeasureCache(usage);
         }
         usage.peakMiB = StatusMiB("VmHWM") - start;
         return usage;
@@ -332,8 +347,9 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
     EXPECT_LE(attacked.peakMiB, alone.peakMiB + 100);
 #endif
-    // Between transfers, when no file is on its way, the cache keeps its budget, files on show included.
+    // The cache keeps its budget, files on show included, but for the one file being written into it.
     EXPECT_LE(attacked.cacheMiB, 200);
+    EXPECT_LE(attacked.partials, 1);
     EXPECT_EQ(FilesOutsideTheCache(), written);
     std::error_code noCache;
     for (const auto& entry : fs::directory_iterator(Cache(), noCache)) {

@@ -59,6 +59,22 @@ protected:
         return bytes;
     }
 
+    int Partials() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(Cache())) {
+            count += entry.path().filename().string().starts_with("partial-");
+        }
+        return count;
+    }
+
+    /// Gives the transfers, which run in another thread, the wall time that they need to get as far as `done`.
+    void Until(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 500 && !done(); ++frame) {
+            StepFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
     /// The shared folder and the game's own both lie under regular files, which stops even root from writing there.
     void StartWithAnUnwritableCache() {
         fs::remove_all(options.dataDir / "cache");
@@ -392,29 +408,15 @@ TEST_F(MediaTest, DownloadsStoppedByARestartOrByQuittingLeaveNoPartialFile) {
     // A full start again finds no games, as the manager is told.
     AllowErrors("RequestPromotListFail:");
     server.SetFault("/media", Fault::StallHalfWay);
-    const auto partials = [&] {
-        int count = 0;
-        for (const auto& entry : fs::directory_iterator(Cache())) {
-            count += entry.path().filename().string().starts_with("partial-");
-        }
-        return count;
-    };
-    // Gives the transfers, which run in another thread, the wall time that they need to get there.
-    const auto until = [&](const std::function<bool()>& done) {
-        for (int frame = 0; frame < 500 && !done(); ++frame) {
-            StepFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
     const std::function<void()> stops[] = {[] { Manager().Init(true); }, [] { Manager().Init(false); },
                                            [this] { Restart(); }};
     for (int i = 0; i < std::ssize(stops); ++i) {
-        for (int slot = 0; slot < 5; ++slot) Load(Icon(fmt::format("{}-{}", i, slot)));
-        until([&] { return partials() == 5; });
-        ASSERT_GT(partials(), 0) << i;
+        Load(Icon(fmt::format("{}", i)));
+        Until([&] { return Partials() == 1; });
+        ASSERT_EQ(Partials(), 1) << i;
         stops[i]();
-        until([&] { return partials() == 0; });
-        EXPECT_EQ(partials(), 0) << i;
+        Until([&] { return Partials() == 0; });
+        EXPECT_EQ(Partials(), 0) << i;
     }
 }
 
@@ -455,23 +457,39 @@ TEST_F(MediaTest, WhenTheFilesOnShowLeaveNoRoomANewDownloadIsRefused) {
     }
 }
 
-// Not yet so: each of the five downloads at once writes its own partial file into the folder.
-TEST_F(MediaTest, DISABLED_WhileDownloadsRunTheCacheHoldsNoMoreThanItsCapAndTheOneFileBeingWritten) {
+TEST_F(MediaTest, WhileDownloadsRunTheCacheHoldsNoMoreThanItsCapAndTheOneFileBeingWritten) {
     RestartWith("cache.maxMegabytes=1");
     StartIdle();
     const std::string bytes = hostile::PaddedPng(8, 1 << 20);
     server.SetFault("/media", Fault::StallHalfWay);
     for (int slot = 0; slot < 5; ++slot) Load(Large(fmt::format("large{}", slot), bytes));
-    // The transfers run in another thread; give them the wall time to send their halves.
     uintmax_t most = 0;
-    for (int frame = 0; frame < 500 && most < (5u << 19); ++frame) {
-        StepFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Until([&] {
         most = std::max(most, CacheBytes());
-    }
+        return most >= (5u << 19);
+    });
     EXPECT_LE(most, (1u << 20) + bytes.size()) << "five files on their way at once";
     server.SetFault("/media", Fault::None);
     Do("settle");
+}
+
+TEST_F(MediaTest, BesideTheOneFileBeingWrittenSmallFilesArriveAndLargerOnesWaitTheirTurn) {
+    StartIdle();
+    const std::string bytes = hostile::PaddedPng(8, 2 << 20);
+    server.SetFault("/media", Fault::StallHalfWay);
+    LoaderList loaders = {Load(Large("large0", bytes)), Load(Large("large1", bytes))};
+    for (int i = 0; i < 4; ++i) loaders.push_back(Load(Icon(fmt::format("icon{}", i))));
+    // The second large file, cut off beside the first, waits for the folder and leaves its slot to the fourth icon.
+    Until([&] { return Count("/media") == 6; });
+    EXPECT_EQ(Count("/media"), 6);
+    EXPECT_EQ(loaders[1]->state, LoaderState::DelayInRequesting);
+    EXPECT_EQ(Partials(), 1);
+    server.SetFault("/media", Fault::None);
+    Do("settle");
+    for (const Loader& loader : loaders) EXPECT_EQ(loader->state, LoaderState::Success) << loader->ToString();
+    EXPECT_THAT(Files(Cache()), ElementsAre("0_icon0.png", "0_icon1.png", "0_icon2.png", "0_icon3.png", "0_large0.png",
+                                            "0_large1.png"));
+    EXPECT_EQ(Count("/media"), 7) << "the second large file fetched again in its turn";
 }
 
 TEST_F(MediaTest, ADownloadThatCannotFitBesideTheFilesOnShowDeletesNoOtherFile) {

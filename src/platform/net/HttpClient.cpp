@@ -177,7 +177,7 @@ public:
         } else if (code == CURLE_WRITE_ERROR && errorStatus_ != 0) {
             result.error = fmt::format("HTTP {}", errorStatus_);
         } else if (code == CURLE_WRITE_ERROR) {
-            result = {.error = "The reply is too large"};
+            result = {.error = "The reply is too large", .tooLarge = true};
         } else if (code != CURLE_OK) {
             result.error = curl_easy_strerror(code);
         } else if (status >= 400) {

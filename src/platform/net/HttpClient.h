@@ -34,6 +34,8 @@ struct HttpTransfer {
     std::string body;
     /// The error is that the file could not be written, as when the disk is full; `error` says why.
     bool cannotWrite = false;
+    /// The body was larger than `maxReplyBytes`, and was cut off there.
+    bool tooLarge = false;
 };
 
 struct HttpSettings {

@@ -17,24 +17,45 @@ constexpr std::string_view kNoRoomBesideTheFilesOnShow = "the files on show fill
 
 /// Each download into memory may take up to kMostBytesInMemory before it is checked, so only this many run at once.
 constexpr int kMostDownloadsInMemory = 1;
+/// A file on its way into the folder grows to whatever the server sends before it is checked, so only one is written
+/// at a time; the others are fetched into memory beside it, each up to kMostBytesBesideTheFileBeingWritten, and
+/// written whole once checked, after the folder has made room for them. A larger one is fetched again in its turn.
+constexpr int kMostFilesBeingWritten = 1;
+constexpr size_t kMostBytesBesideTheFileBeingWritten = 1 << 20;
 
 /// Shared with every turn, so that one that outlives the application lets go safely.
-struct MemoryTurns {
-    std::shared_ptr<int> running = std::make_shared<int>(0);
+struct Turns {
+    std::shared_ptr<int> intoMemory = std::make_shared<int>(0);
+    std::shared_ptr<int> intoFolder = std::make_shared<int>(0);
 };
 
-/// Waits for a turn to download into memory, and holds it until the routine ends or is stopped.
-Routine TakeMemoryTurn(std::shared_ptr<void>& turn) {
-    const std::shared_ptr<int> running = State<MemoryTurns>().running;
-    while (*running >= kMostDownloadsInMemory) co_await Wait::NextFrame();
+/// A turn of `running` when fewer than `most` hold one, else none. It is held until the last copy is let go.
+std::shared_ptr<void> TryTurn(const std::shared_ptr<int>& running, int most) {
+    if (*running >= most) return nullptr;
     ++*running;
-    turn = std::shared_ptr<void>(nullptr, [running](void*) { --*running; });
+    return {running.get(), [running](void*) { --*running; }};
+}
+
+/// Waits for a turn of `running`, and leaves it in `turn` to be held until the routine ends or is stopped.
+Routine TakeTurn(std::shared_ptr<int> running, int most, std::shared_ptr<void>& turn) {
+    while (!(turn = TryTurn(running, most))) co_await Wait::NextFrame();
+}
+
+/// Why a download gives up its slot and waits again: it was too large to be fetched beside the file being written.
+constexpr std::string_view kWaitsForTheFolder = "it waits for its turn to be written into the cache folder";
+
+/// One that waits for the folder waits in the queue, and not in a slot that the small ones could use.
+bool MayStartNow(const Loader& loader) {
+    return !loader->waitsForTheFolder || *State<Turns>().intoFolder < kMostFilesBeingWritten;
 }
 
 /// Leaves in `file` the resource's file: the cached one when it is sound, else one fetched from the server into the
-/// cache folder, which is never held in memory. Only when the folder cannot be written is the body fetched into the
-/// reply, and no larger than a loader may hold. The reply says why when there is neither.
-Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& reply, std::string& file) {
+/// cache folder. While another file is being written into the folder, one not known to be large is fetched into
+/// the reply instead, unless it is too large, when `waitsForTheFolder` is set. When the folder cannot be written,
+/// any is fetched into the reply, in its turn and no larger than a loader may hold. The reply says why when there is
+/// neither.
+Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForTheFolder, HttpTransfer& reply,
+                      std::string& file) {
     const std::string name = resource.GetCacheFileName();
     if (!PromotCache::IsPlainFileName(name)) {
         reply.error = name + " is not a plain file name";
@@ -53,14 +74,23 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, HttpTransfer& rep
         co_return;
     }
     HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
-    if (!download.saveTo.empty() && PromotCache::HeldFilesFillTheCap(resource.Info())) {
-        reply.error = kNoRoomBesideTheFilesOnShow;
-        co_return;
-    }
-    std::shared_ptr<void> memoryTurn;
+    const Turns& turns = State<Turns>();
+    std::shared_ptr<void> turn;
     if (download.saveTo.empty()) {
         download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
-        co_await TakeMemoryTurn(memoryTurn);
+        co_await TakeTurn(turns.intoMemory, kMostDownloadsInMemory, turn);
+    } else if (PromotCache::HeldFilesFillTheCap(resource.Info())) {
+        reply.error = kNoRoomBesideTheFilesOnShow;
+        co_return;
+    } else if (waitsForTheFolder) {
+        co_await TakeTurn(turns.intoFolder, kMostFilesBeingWritten, turn);
+    } else if (!(turn = TryTurn(turns.intoFolder, kMostFilesBeingWritten))) {
+        // Named: a temporary in the awaited call is destroyed twice by some compilers.
+        HttpRequest beside{.url = resource.url, .maxReplyBytes = kMostBytesBesideTheFileBeingWritten};
+        co_await Http::Fetch(beside, reply);
+        if (reply.tooLarge) reply = {.error = std::string(kWaitsForTheFolder)};
+        waitsForTheFolder = reply.error == kWaitsForTheFolder;
+        co_return;
     }
     co_await Http::Fetch(download, reply);
     if (reply.error.empty()) file = download.saveTo;
@@ -102,7 +132,7 @@ void OstranaManagers::StartLoadResourceDatas(Loader loader, float delay) {
     if (loader->state == LoaderState::Success) return;
     if (loader->InRequesting() && downloads_.IsRunning(loader)) return;
     loader->delayOwed = std::max(loader->delayOwed, delay);
-    if (!downloads_.HasFreeSlot(maxResourceLoading)) {
+    if (!downloads_.HasFreeSlot(maxResourceLoading) || !MayStartNow(loader)) {
         const bool again = HasFailed(loader);
         loader->state = LoaderState::DelayInRequesting;
         return downloads_.Wait(loader, again);
@@ -116,7 +146,7 @@ void OstranaManagers::StartReLoadFailResourceDatas(const Loader& loader) {
 }
 
 void OstranaManagers::StartLoadNextResourceDatas(bool reloadFail) {
-    if (const Loader next = downloads_.Next(reloadFail, maxResourceLoading)) StartLoadResourceDatas(next);
+    if (const Loader next = downloads_.Next(reloadFail, maxResourceLoading, MayStartNow)) StartLoadResourceDatas(next);
 }
 
 void OstranaManagers::EndLoadResourceDatas(const Loader& loader) {
@@ -132,7 +162,14 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     loader->state = LoaderState::InRequesting;
     HttpTransfer reply;
     std::string file;
-    co_await FetchResource(loader->resourceInfo, reply, file);
+    co_await FetchResource(loader->resourceInfo, loader->waitsForTheFolder, reply, file);
+    if (reply.error == kWaitsForTheFolder) {
+        loader->state = LoaderState::DelayInRequesting;
+        EndLoadResourceDatas(loader);
+        downloads_.Wait(loader);
+        StartLoadNextResourceDatas();
+        co_return;
+    }
     if (reply.cannotWrite) {
         // The bytes were never checked: the disk failed them, and the log must say so.
         PromotDebug::LogError("Cannot fetch {}: {}", loader->resourceInfo.Info(), reply.error);

@@ -50,9 +50,10 @@ void PromotDownloadPool::Forget(const Loader& loader) {
     std::erase(running_, loader);
 }
 
-Loader PromotDownloadPool::Next(bool reloadFail, int most) {
+Loader PromotDownloadPool::Next(bool reloadFail, int most, const std::function<bool(const Loader&)>& mayStart) {
     const std::scoped_lock guard(lock_);
-    const auto next = reloadFail ? waiting_.begin() : std::ranges::find_if_not(waiting_, HasFailed);
+    const auto next = std::ranges::find_if(
+        waiting_, [&](const Loader& loader) { return (reloadFail || !HasFailed(loader)) && mayStart(loader); });
     if (next == waiting_.end() || (most > 0 && std::ssize(running_) >= most)) return nullptr;
     std::ranges::rotate(waiting_, next);
     return waiting_.front();

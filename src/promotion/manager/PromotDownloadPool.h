@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 #include "promotion/cache/PromotResourceInfoLoader.h"
@@ -23,8 +24,8 @@ public:
     /// Drops it from those under way, as when its resource has changed.
     void Forget(const Loader& loader);
     /// The next waiting loader to start, moved to the front of the queue, if a slot is free. Unless `reloadFail`,
-    /// failed ones are passed over.
-    Loader Next(bool reloadFail, int most);
+    /// failed ones are passed over, as are those that `mayStart` says may not start yet.
+    Loader Next(bool reloadFail, int most, const std::function<bool(const Loader&)>& mayStart);
 
     /// Counts the bytes that `loader` holds in memory, and lets go of the oldest so held, `loader` aside, until all
     /// together are at most `most`. Gives those let go.

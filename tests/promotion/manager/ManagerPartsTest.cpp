@@ -49,6 +49,7 @@ Loader MakeLoader(LoaderState state = LoaderState::None) {
 }
 
 TEST(PromotDownloadPool, KeepsTheSlotsAndPutsAFailureFirstInLine) {
+    const auto anyone = [](const Loader&) { return true; };
     PromotDownloadPool pool;
     const Loader a = MakeLoader(), b = MakeLoader(), c = MakeLoader();
     pool.Run(a);
@@ -59,7 +60,7 @@ TEST(PromotDownloadPool, KeepsTheSlotsAndPutsAFailureFirstInLine) {
     pool.Wait(c);
     pool.Wait(c);
     EXPECT_THAT(pool.waiting(), ElementsAre(c));
-    EXPECT_FALSE(pool.Next(false, 2)) << "no free slot";
+    EXPECT_FALSE(pool.Next(false, 2, anyone)) << "no free slot";
 
     a->state = LoaderState::Failed;
     pool.End(a);
@@ -67,9 +68,12 @@ TEST(PromotDownloadPool, KeepsTheSlotsAndPutsAFailureFirstInLine) {
     pool.End(b);
     EXPECT_TRUE(pool.running().empty());
     EXPECT_THAT(pool.waiting(), ElementsAre(a, c));
-    EXPECT_EQ(pool.Next(false, 2), c) << "a failed one is passed over";
+    EXPECT_EQ(pool.Next(false, 2, anyone), c) << "a failed one is passed over";
     EXPECT_THAT(pool.waiting(), ElementsAre(c, a));
-    EXPECT_EQ(pool.Next(true, 2), c);
+    EXPECT_EQ(pool.Next(true, 2, anyone), c);
+    EXPECT_EQ(pool.Next(true, 2, [&](const Loader& loader) { return loader != c; }), a) << "one that may not start yet";
+    EXPECT_THAT(pool.waiting(), ElementsAre(a, c));
+    EXPECT_FALSE(pool.Next(false, 2, [&](const Loader& loader) { return loader != c; }));
     pool.Run(c);
     EXPECT_THAT(pool.waiting(), ElementsAre(a));
     EXPECT_TRUE(pool.IsRunning(c));
