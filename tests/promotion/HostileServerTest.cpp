@@ -323,6 +323,8 @@ protected:
 };
 
 TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
+    // Measured second: the first run of a process also takes what the process keeps once it has run at all.
+    Play({"promotion.host="});
     const Usage alone = Play({"promotion.host="});
 
     const Decoys decoys;

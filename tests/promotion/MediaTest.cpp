@@ -320,18 +320,25 @@ TEST_F(MediaTest, DownloadsHeldInMemoryLetGoOfTheOldestBeyondTheirBound) {
     const std::string bytes = hostile::PaddedPng(8, 12 << 20);
     server.SetReply("/media/large.png", bytes);
     LoaderList loaders;
+    // Held as a view holds them, and never drawn, so that they need their bytes still.
+    std::vector<std::shared_ptr<Texture>> shown;
     for (int i = 0; i < 4; ++i) {
         Resource resource = Icon(fmt::format("large{}", i));
         resource.md5 = Md5(bytes);
         resource.url = server.Url("/media/large.png");
         loaders.push_back(Load(resource));
         Do("settle");
+        shown.push_back(loaders.back()->GetSprite());
+        ASSERT_NE(shown.back(), nullptr) << i;
         size_t held = 0;
         for (const Loader& loader : loaders) held += loader->data ? loader->data->capacity() : 0;
         EXPECT_LE(held, PromotResourceInfoLoader::kMostBytesAllInMemory) << i;
     }
     // The oldest fetch again, but not at once: a view or a readiness test asks for them every frame.
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(loaders[i]->state, i < 2 ? LoaderState::Failed : LoaderState::Success) << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(loaders[i]->state, i < 2 ? LoaderState::Failed : LoaderState::Success) << i;
+        EXPECT_EQ(shown[i]->HoldsBytes(), i >= 2) << i << ": a picture let go of with its loader keeps no bytes";
+    }
     ASSERT_TRUE(loaders[3]->data);
     EXPECT_EQ(*loaders[3]->data, bytes);
     const int downloads = Count("/media");

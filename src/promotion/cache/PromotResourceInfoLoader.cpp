@@ -79,6 +79,11 @@ bool PromotResourceInfoLoader::LostItsFile() const {
 
 void PromotResourceInfoLoader::DropData() {
     data.reset();
+    // A picture not yet drawn holds the bytes too, wherever it is shown; once drawn, it keeps only its pixels.
+    if (_sprite && _sprite->HoldsBytes()) {
+        _sprite->LetGoOfBytes();
+        _sprite = nullptr;
+    }
     // As a failure, so that it is fetched again no sooner than one.
     if (!_sprite && state == LoaderState::Success) state = LoaderState::Failed;
 }

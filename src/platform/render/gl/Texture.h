@@ -56,6 +56,11 @@ public:
     const std::string& Damage() const { return damage_; }
     /// One from outside on its way through a decoder.
     bool IsDecoding() const { return read_ != nullptr; }
+    /// One from outside, held in memory, that still needs its bytes: it has not been decoded for a draw yet.
+    bool HoldsBytes() const;
+    /// Lets go of the bytes of one from outside held in memory, for those who hold them can no longer keep them: it
+    /// draws what it drew before, or nothing, and is never decoded again.
+    void LetGoOfBytes();
 
     void Bind(int unit = 0) const;
     unsigned GlName() const;

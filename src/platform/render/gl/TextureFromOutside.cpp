@@ -44,6 +44,17 @@ bool Texture::ReadyToDraw(Vec2 shown) const {
     return have != Pixels(0);
 }
 
+bool Texture::HoldsBytes() const {
+    return untrusted_ && untrusted_->bytes;
+}
+
+void Texture::LetGoOfBytes() {
+    if (!untrusted_ || !untrusted_->bytes) return;
+    untrusted_->bytes = nullptr;
+    // A decode under way keeps its own copy until it is done, and a request nobody holds is not begun.
+    read_ = nullptr;
+}
+
 void Texture::TakeDecoded() const {
     if (!read_ || !read_->done) return;
     const std::shared_ptr<UntrustedRead> read = std::exchange(read_, nullptr);
