@@ -361,8 +361,12 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
     auto* list = Find<PromotScrollList_PromotGames>();
     ASSERT_NE(list, nullptr);
     list->ScrollToStart();
-    // Long enough for a download that waits for its turn behind failing ones, which each retry after a while.
-    for (int round = 0; round == 0 || (round < 60 && !Shown(*list)); ++round, Do("settle")) Step(1);
+    // Long enough for a download that waits for its turn behind failing ones, which each retry after a while; drawn
+    // each time, as a player would see it.
+    for (int round = 0; round == 0 || (round < 60 && !Shown(*list)); ++round, Do("settle")) {
+        State<Device>().Capture();
+        Step(1);
+    }
     EXPECT_TRUE(Shown(*list));
     // The game goes on and shows the sound game.
     EXPECT_TRUE(Manager().IsPromotBannerReady());

@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <cstdio>
+
+#include <jpeglib.h>
+
 #include <stdexcept>
 #include <vector>
 
@@ -88,6 +92,30 @@ std::string FlatPng(int width, int height) {
     std::string row(size_t(width) + 1, '\x80');
     row[0] = 0;  // no filter
     return Png(width, height, Deflated(row.size() * height, row));
+}
+
+std::string InkJpeg(int side, const std::array<unsigned char, 4>& inks) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = info.image_height = JDIMENSION(side);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(size_t(side) * 4);
+    for (size_t i = 0; i < row.size(); ++i) row[i] = inks[i % 4];
+    for (JSAMPROW line = row.data(); info.next_scanline < info.image_height;) jpeg_write_scanlines(&info, &line, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<char*>(out), size);
+    std::free(out);
+    return jpeg;
 }
 
 }  // namespace nextstop::hostile

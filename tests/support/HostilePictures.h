@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // Pictures made to hurt a decoder, written here byte by byte.
@@ -13,5 +14,8 @@ std::string ScanBombJpeg(int scans);
 std::string InflatingPng(int mebibytes);
 /// A valid PNG of one grey.
 std::string FlatPng(int width, int height);
+/// A valid JPEG of four inks, as print pictures are, of one colour: `inks` are cyan, magenta, yellow and black as
+/// such files store them, inverted (255 is no ink).
+std::string InkJpeg(int side, const std::array<unsigned char, 4>& inks);
 
 }  // namespace nextstop::hostile

@@ -56,6 +56,28 @@ TEST(UntrustedPicture, SoundPicturesDecodeAsTheyAlwaysHaveAndAtTheSizeTheyAreSho
     EXPECT_EQ(DecodeUntrustedPicture(hostile::FlatPng(2048, 2048), {}, Pixels(100, 120)).size, Pixels(128));
 }
 
+TEST(UntrustedPicture, APictureOfFourInksDecodesToTheColoursItShows) {
+    struct Case {
+        std::array<unsigned char, 4> inks;
+        Rgba8 shown;
+    };
+    const Case cases[] = {
+        {{255, 0, 0, 255}, {255, 0, 0, 255}},          // magenta and yellow: red
+        {{255, 255, 255, 0}, {0, 0, 0, 255}},          // black alone
+        {{255, 255, 255, 255}, {255, 255, 255, 255}},  // no ink
+        {{128, 255, 255, 255}, {128, 255, 255, 255}},  // half cyan
+    };
+    for (const auto& [inks, shown] : cases) {
+        const std::string jpeg = hostile::InkJpeg(16, inks);
+        const Bitmap decoded = DecodeUntrustedPicture(jpeg, {}, Pixels(0));
+        ASSERT_EQ(decoded.size, Pixels(16));
+        const Rgba8 middle = decoded.At(8, 8);
+        for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(middle[channel], shown[channel], 3) << channel;
+        // As the game's own pictures decode.
+        EXPECT_EQ(Bitmap::Decode(jpeg).At(8, 8), middle);
+    }
+}
+
 TEST_F(UntrustedPictureTest, AFrameNeverWaitsForADecodeAndDrawsThePictureOnceItIsDone) {
     Show(R"({"size": 200, "Image": {"color": "#ff0000"}})");
     const auto bomb = Texture::Untrusted(std::make_shared<const std::string>(hostile::ScanBombJpeg(100'000)));

@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 
 #include <csetjmp>
+#include <span>
 
 #include "platform/render/gl/UntrustedFormats.h"
 
@@ -64,17 +65,29 @@ bool ReadHeader(jpeg_decompress_struct& info, Reading& reading, std::string_view
     return true;
 }
 
+/// Ink, as print pictures store it, inverted (0 is full ink), to light.
+void InkToLight(std::span<Rgba8> row) {
+    for (Rgba8& pixel : row) {
+        const int key = pixel.a;
+        pixel = Rgba8(pixel.r * key / 255, pixel.g * key / 255, pixel.b * key / 255, 255);
+    }
+}
+
 bool ReadPixels(jpeg_decompress_struct& info, Reading& reading, Pixels shown, Bitmap& out) {
     if (setjmp(reading.jump)) return false;
-    info.out_color_space = JCS_EXT_RGBA;
+    // Four inks come out four bytes a pixel, as light does; the decoder turns no ink into light itself.
+    const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
     info.scale_num = 1;
     info.scale_denom = ScaleFor(Pixels(info.image_width, info.image_height), shown);
     jpeg_start_decompress(&info);
     out.size = Pixels(info.output_width, info.output_height);
     out.pixels.resize(size_t(out.size.x) * out.size.y);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(&out.pixels[size_t(info.output_scanline) * out.size.x]);
+        const std::span<Rgba8> pixels(&out.pixels[size_t(info.output_scanline) * out.size.x], size_t(out.size.x));
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.data());
         jpeg_read_scanlines(&info, &row, 1);
+        if (inks) InkToLight(pixels);
     }
     jpeg_finish_decompress(&info);
     return true;
