@@ -36,8 +36,9 @@ struct Usage {
     double peakMiB = 0;
     /// The largest the cache grew to, but for the one file being written into it.
     double cacheMiB = 0;
-    /// The most files being written into the cache at once.
+    /// The most files being written into the cache at once, and the largest it grew to with them.
     int partials = 0;
+    double wholeMiB = 0;
 };
 
 struct Decoys {
@@ -259,6 +260,7 @@ protected:
         }
         usage.cacheMiB = std::max(usage.cacheMiB, double(bytes - writing) / kMiB);
         usage.partials = std::max(usage.partials, partials);
+        usage.wholeMiB = std::max(usage.wholeMiB, double(bytes) / kMiB);
     }
 
     /// A run that asks for every kind of view, shows the banner and the more-games window and scrolls its list from
@@ -341,9 +343,11 @@ TEST_P(HostileServerTest, FindsNothingToReachNoMemoryToFillAndNoFileToWrite) {
     const Usage attacked = Play(settings);
 
     std::cout << fmt::format(
-        "{}: peak {:.0f} MiB and cache {:.1f} MiB, against {:.0f} MiB and {:.1f} MiB with no "
-        "server\n",
-        GetParam().name, attacked.peakMiB, attacked.cacheMiB, alone.peakMiB, alone.cacheMiB);
+        "{}: peak {:.0f} MiB and cache {:.1f} MiB ({:.1f} with files on their way, {} at most at once), against {:.0f} "
+        "MiB and "
+        "{:.1f} MiB with no server\n",
+        GetParam().name, attacked.peakMiB, attacked.cacheMiB, attacked.wholeMiB, attacked.partials, alone.peakMiB,
+        alone.cacheMiB);
     EXPECT_EQ(decoys.Connections(), 0);
     if (GetParam().logged) ExpectError(GetParam().logged);
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory aside, so that its peaks say nothing of the game's
