@@ -164,8 +164,9 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     std::string file;
     co_await FetchResource(loader->resourceInfo, loader->waitsForTheFolder, reply, file);
     if (reply.error == kWaitsForTheFolder) {
+        // Not ended: it neither succeeded nor failed, and waits again.
         loader->state = LoaderState::DelayInRequesting;
-        EndLoadResourceDatas(loader);
+        downloads_.Forget(loader);
         downloads_.Wait(loader);
         StartLoadNextResourceDatas();
         co_return;
