@@ -46,8 +46,8 @@ public:
     float delayOwed = 0;
     /// The real time before which a lookup does not restart it after a failure.
     double nextRestart = 0;
-    /// Too large to be fetched beside the file being written into the cache folder: it waits for its own turn there.
-    bool waitsForTheFolder = false;
+    /// Too large to be fetched beside another large download: it waits for its own turn.
+    bool waitsForItsTurn = false;
 
     void ResetInfo(PromotResponseBodyResourceInfo resource);
     bool InRequesting() const { return IsUnderWay(state); }

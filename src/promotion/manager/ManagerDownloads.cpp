@@ -15,46 +15,44 @@ bool HasFailed(const Loader& loader) {
 /// Why a download is not even begun; the cache has logged it.
 constexpr std::string_view kNoRoomBesideTheFilesOnShow = "the files on show fill the cache";
 
-/// Each download into memory may take up to kMostBytesInMemory before it is checked, so only this many run at once.
-constexpr int kMostDownloadsInMemory = 1;
-/// A file on its way into the folder grows to whatever the server sends before it is checked, so only one is written
-/// at a time; the others are fetched into memory beside it, each up to kMostBytesBesideTheFileBeingWritten, and
-/// written whole once checked, after the folder has made room for them. A larger one is fetched again in its turn.
-constexpr int kMostFilesBeingWritten = 1;
-constexpr size_t kMostBytesBesideTheFileBeingWritten = 1 << 20;
+/// A download grows to whatever the server sends before it can be checked: into the cache folder, past its cap; into
+/// memory, up to kMostBytesInMemory. So only this many at once may be large: the others are fetched into memory
+/// beside them, up to kMostBytesBesideTheLargeOne each, and written whole once checked, after the folder has made room
+/// for them. One that is larger gives up its slot, waits in the queue for its turn, and is fetched again.
+constexpr int kMostLargeDownloads = 1;
+constexpr size_t kMostBytesBesideTheLargeOne = 1 << 20;
+
+/// Why a download gives up its slot and waits again.
+constexpr std::string_view kWaitsForItsTurn = "it is too large to be fetched beside another, and waits for its turn";
 
 /// Shared with every turn, so that one that outlives the application lets go safely.
-struct Turns {
-    std::shared_ptr<int> intoMemory = std::make_shared<int>(0);
-    std::shared_ptr<int> intoFolder = std::make_shared<int>(0);
+struct LargeDownloads {
+    std::shared_ptr<int> running = std::make_shared<int>(0);
 };
 
-/// A turn of `running` when fewer than `most` hold one, else none. It is held until the last copy is let go.
-std::shared_ptr<void> TryTurn(const std::shared_ptr<int>& running, int most) {
-    if (*running >= most) return nullptr;
+/// A turn when fewer than kMostLargeDownloads hold one, else none. It is held until the last copy is let go.
+std::shared_ptr<void> TryTurn() {
+    const std::shared_ptr<int> running = State<LargeDownloads>().running;
+    if (*running >= kMostLargeDownloads) return nullptr;
     ++*running;
     return {running.get(), [running](void*) { --*running; }};
 }
 
-/// Waits for a turn of `running`, and leaves it in `turn` to be held until the routine ends or is stopped.
-Routine TakeTurn(std::shared_ptr<int> running, int most, std::shared_ptr<void>& turn) {
-    while (!(turn = TryTurn(running, most))) co_await Wait::NextFrame();
+/// Waits for a turn, and leaves it in `turn` to be held until the routine ends or is stopped.
+Routine TakeTurn(std::shared_ptr<void>& turn) {
+    while (!(turn = TryTurn())) co_await Wait::NextFrame();
 }
 
-/// Why a download gives up its slot and waits again: it was too large to be fetched beside the file being written.
-constexpr std::string_view kWaitsForTheFolder = "it waits for its turn to be written into the cache folder";
-
-/// One that waits for the folder waits in the queue, and not in a slot that the small ones could use.
+/// One that waits for its turn waits in the queue, and not in a slot that the small ones could use.
 bool MayStartNow(const Loader& loader) {
-    return !loader->waitsForTheFolder || *State<Turns>().intoFolder < kMostFilesBeingWritten;
+    return !loader->waitsForItsTurn || *State<LargeDownloads>().running < kMostLargeDownloads;
 }
 
 /// Leaves in `file` the resource's file: the cached one when it is sound, else one fetched from the server into the
-/// cache folder. While another file is being written into the folder, one not known to be large is fetched into
-/// the reply instead, unless it is too large, when `waitsForTheFolder` is set. When the folder cannot be written,
-/// any is fetched into the reply, in its turn and no larger than a loader may hold. The reply says why when there is
-/// neither.
-Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForTheFolder, HttpTransfer& reply,
+/// cache folder. Only when the folder cannot be written is it fetched into the reply instead, no larger than a loader
+/// may hold; and beside a large download, any not known to be large, unless it turns out to be, when
+/// `waitsForItsTurn` is set. The reply says why when there is neither.
+Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForItsTurn, HttpTransfer& reply,
                       std::string& file) {
     const std::string name = resource.GetCacheFileName();
     if (!PromotCache::IsPlainFileName(name)) {
@@ -73,25 +71,23 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForThe
         reply.error = "its address is neither http nor https";
         co_return;
     }
-    HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
-    const Turns& turns = State<Turns>();
-    std::shared_ptr<void> turn;
-    if (download.saveTo.empty()) {
-        download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
-        co_await TakeTurn(turns.intoMemory, kMostDownloadsInMemory, turn);
-    } else if (PromotCache::HeldFilesFillTheCap(resource.Info())) {
+    if (!PromotCache::WritablePartialFilePath().empty() && PromotCache::HeldFilesFillTheCap(resource.Info())) {
         reply.error = kNoRoomBesideTheFilesOnShow;
         co_return;
-    } else if (waitsForTheFolder) {
-        co_await TakeTurn(turns.intoFolder, kMostFilesBeingWritten, turn);
-    } else if (!(turn = TryTurn(turns.intoFolder, kMostFilesBeingWritten))) {
+    }
+    std::shared_ptr<void> turn = waitsForItsTurn ? nullptr : TryTurn();
+    if (!turn && !waitsForItsTurn) {
         // Named: a temporary in the awaited call is destroyed twice by some compilers.
-        HttpRequest beside{.url = resource.url, .maxReplyBytes = kMostBytesBesideTheFileBeingWritten};
+        HttpRequest beside{.url = resource.url, .maxReplyBytes = kMostBytesBesideTheLargeOne};
         co_await Http::Fetch(beside, reply);
-        if (reply.tooLarge) reply = {.error = std::string(kWaitsForTheFolder)};
-        waitsForTheFolder = reply.error == kWaitsForTheFolder;
+        if (reply.tooLarge) reply = {.error = std::string(kWaitsForItsTurn)};
+        waitsForItsTurn = reply.error == kWaitsForItsTurn;
         co_return;
     }
+    if (!turn) co_await TakeTurn(turn);
+    // The folder may have become unwritable, or writable, while it waited.
+    HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
+    if (download.saveTo.empty()) download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
     co_await Http::Fetch(download, reply);
     if (reply.error.empty()) file = download.saveTo;
 }
@@ -162,12 +158,12 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     loader->state = LoaderState::InRequesting;
     HttpTransfer reply;
     std::string file;
-    co_await FetchResource(loader->resourceInfo, loader->waitsForTheFolder, reply, file);
-    if (reply.error == kWaitsForTheFolder) {
-        // Not ended: it neither succeeded nor failed, and waits again.
+    co_await FetchResource(loader->resourceInfo, loader->waitsForItsTurn, reply, file);
+    if (reply.error == kWaitsForItsTurn) {
+        // Not ended: it neither succeeded nor failed, and waits again, in the place of one asked for before the rest.
         loader->state = LoaderState::DelayInRequesting;
         downloads_.Forget(loader);
-        downloads_.Wait(loader);
+        downloads_.WaitAhead(loader);
         StartLoadNextResourceDatas();
         co_return;
     }

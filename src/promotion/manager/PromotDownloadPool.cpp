@@ -33,6 +33,12 @@ void PromotDownloadPool::Wait(const Loader& loader, bool again) {
     AddWithCheck(waiting_, loader);
 }
 
+void PromotDownloadPool::WaitAhead(const Loader& loader) {
+    const std::scoped_lock guard(lock_);
+    std::erase(waiting_, loader);
+    waiting_.insert(waiting_.begin(), loader);
+}
+
 void PromotDownloadPool::Run(const Loader& loader) {
     const std::scoped_lock guard(lock_);
     std::erase(waiting_, loader);

@@ -17,6 +17,8 @@ public:
     /// Queues it, once, to wait for a slot. A download tried `again` after a failure waits behind all others, so that
     /// those that keep failing cannot keep the rest from their turn.
     void Wait(const Loader& loader, bool again = false);
+    /// Queues it, once, ahead of all others, as one asked for before any of them.
+    void WaitAhead(const Loader& loader);
     /// Counts it as under way.
     void Run(const Loader& loader);
     /// No longer under way; one that failed waits again, ahead of the others.

@@ -74,6 +74,8 @@ TEST(PromotDownloadPool, KeepsTheSlotsAndPutsAFailureFirstInLine) {
     EXPECT_EQ(pool.Next(true, 2, [&](const Loader& loader) { return loader != c; }), a) << "one that may not start yet";
     EXPECT_THAT(pool.waiting(), ElementsAre(a, c));
     EXPECT_FALSE(pool.Next(false, 2, [&](const Loader& loader) { return loader != c; }));
+    pool.WaitAhead(c);
+    EXPECT_THAT(pool.waiting(), ElementsAre(c, a)) << "one asked for before the others";
     pool.Run(c);
     EXPECT_THAT(pool.waiting(), ElementsAre(a));
     EXPECT_TRUE(pool.IsRunning(c));
