@@ -61,8 +61,14 @@ Loader PromotDownloadPool::Next(bool reloadFail, int most, const std::function<b
     const auto next = std::ranges::find_if(
         waiting_, [&](const Loader& loader) { return (reloadFail || !HasFailed(loader)) && mayStart(loader); });
     if (next == waiting_.end() || (most > 0 && std::ssize(running_) >= most)) return nullptr;
-    std::ranges::rotate(waiting_, next);
-    return waiting_.front();
+    // It goes first; the failed ones passed over go to the end, and those that may not start yet keep their place.
+    const Loader chosen = *next;
+    const auto passed = std::stable_partition(waiting_.begin(), next,
+                                              [&](const Loader& loader) { return reloadFail || !HasFailed(loader); });
+    std::rotate(passed, next, waiting_.end());
+    std::erase(waiting_, chosen);
+    waiting_.insert(waiting_.begin(), chosen);
+    return chosen;
 }
 
 int PromotDownloadPool::AddExpired(const Loader& loader) {

@@ -89,6 +89,16 @@ TEST(PromotDownloadPool, KeepsTheSlotsAndPutsAFailureFirstInLine) {
     EXPECT_TRUE(pool.waiting().empty() && pool.expired().empty());
 }
 
+TEST(PromotDownloadPool, TheFailedOnesPassedOverGoLastAndThoseThatMayNotStartYetKeepTheirPlace) {
+    PromotDownloadPool pool;
+    const Loader failed = MakeLoader(LoaderState::Failed), large = MakeLoader(), x = MakeLoader(), y = MakeLoader();
+    for (const Loader& loader : {failed, large, x, y}) pool.Wait(loader);
+    EXPECT_EQ(pool.Next(false, 5, [&](const Loader& loader) { return loader != large; }), x);
+    EXPECT_THAT(pool.waiting(), ElementsAre(x, large, y, failed));
+    pool.Run(x);
+    EXPECT_EQ(pool.Next(false, 5, [](const Loader&) { return true; }), large);
+}
+
 Game MakeGame(const char* id, ResourceTypes types = {PromotResourceType::Icon}) {
     auto game = std::make_shared<PromotResponseBodyGameInfoAndResource>();
     game->game_id = id;
