@@ -207,10 +207,18 @@ private:
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         Job& job = *static_cast<Job*>(self);
-        if (job.received_ + count > job.request_.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
-        job.received_ += count;
         long status = 0;
         curl_easy_getinfo(job.Handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 400) {
+            // A failed request's text only says why: it must not fill the memory that a file or a bound spares, nor
+            // read as a reply too large.
+            constexpr size_t kMostErrorBytes = 64 << 10;
+            job.result.body.append(bytes, std::min(count, kMostErrorBytes - job.result.body.size()));
+            job.errorStatus_ = status;
+            return job.result.body.size() < kMostErrorBytes ? count : CURL_WRITEFUNC_ERROR;
+        }
+        if (job.received_ + count > job.request_.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
+        job.received_ += count;
         if (job.request_.saveTo.empty()) {
             // Grown by doubling, a large body would briefly take half as much again.
             curl_off_t stated = 0;
@@ -221,13 +229,6 @@ private:
             }
             job.result.body.append(bytes, count);
             return count;
-        }
-        if (status >= 400) {
-            // A failed download's text only says why, and it must not fill the memory that the file spares.
-            constexpr size_t kMostErrorBytes = 64 << 10;
-            job.result.body.append(bytes, std::min(count, kMostErrorBytes - job.result.body.size()));
-            job.errorStatus_ = status;
-            return job.result.body.size() < kMostErrorBytes ? count : CURL_WRITEFUNC_ERROR;
         }
         if (!job.file_) job.file_.reset(std::fopen(job.request_.saveTo.c_str(), "wb"));
         if (!job.file_ || std::fwrite(bytes, 1, count, job.file_.get()) != count) {

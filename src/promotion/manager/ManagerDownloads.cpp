@@ -30,17 +30,13 @@ struct LargeDownloads {
     std::shared_ptr<int> running = std::make_shared<int>(0);
 };
 
-/// A turn when fewer than kMostLargeDownloads hold one, else none. It is held until the last copy is let go.
+/// A turn when fewer than kMostLargeDownloads hold one, else none. It is held until it is let go, when the routine
+/// that took it ends or is stopped.
 std::shared_ptr<void> TryTurn() {
     const std::shared_ptr<int> running = State<LargeDownloads>().running;
     if (*running >= kMostLargeDownloads) return nullptr;
     ++*running;
     return {running.get(), [running](void*) { --*running; }};
-}
-
-/// Waits for a turn, and leaves it in `turn` to be held until the routine ends or is stopped.
-Routine TakeTurn(std::shared_ptr<void>& turn) {
-    while (!(turn = TryTurn())) co_await Wait::NextFrame();
 }
 
 /// One that waits for its turn waits in the queue, and not in a slot that the small ones could use.
@@ -75,8 +71,13 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForIts
         reply.error = kNoRoomBesideTheFilesOnShow;
         co_return;
     }
-    std::shared_ptr<void> turn = waitsForItsTurn ? nullptr : TryTurn();
-    if (!turn && !waitsForItsTurn) {
+    const std::shared_ptr<void> turn = TryTurn();
+    if (!turn && waitsForItsTurn) {
+        // Started while another took the turn, as after a retry's delay: it waits in the queue again, not in a slot.
+        reply.error = kWaitsForItsTurn;
+        co_return;
+    }
+    if (!turn) {
         // Named: a temporary in the awaited call is destroyed twice by some compilers.
         HttpRequest beside{.url = resource.url, .maxReplyBytes = kMostBytesBesideTheLargeOne};
         co_await Http::Fetch(beside, reply);
@@ -84,7 +85,6 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForIts
         waitsForItsTurn = reply.error == kWaitsForItsTurn;
         co_return;
     }
-    if (!turn) co_await TakeTurn(turn);
     // The folder may have become unwritable, or writable, while it waited.
     HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
     if (download.saveTo.empty()) download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
