@@ -636,5 +636,31 @@ TEST_F(MediaTest, ARestartWhileAFileWaitsForTheFolderLeavesTheFolderToTheNext) {
     }
 }
 
+TEST_F(MediaTest, APictureOnShowWhoseBytesAreLetGoBeforeItIsDrawnIsFetchedAgainAndShown) {
+    StartWithAnUnwritableCache();
+    const std::string bytes = hostile::PaddedPng(8, 12 << 20);
+    Spawn(R"({"template": "UI/Screen", "children": [{"name": "Entry", "Ostrana.PromotDetailFillItem":
+        {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]}, "children": [{"name": "Icon", "size": 200,
+        "Image": {}}]}]})");
+    auto game = std::make_shared<PromotResponseBodyGameInfoAndResource>();
+    game->game_id = "shown";
+    game->resources = {Own("shown", bytes)};
+    PromotDetailFillItem& entry = The<PromotDetailFillItem>();
+    entry.FillInfo(game);
+    const std::shared_ptr<Texture>& sprite = entry.imageInfos[0].image->sprite;
+    Until([&] { return sprite != nullptr; });
+    ASSERT_NE(sprite, nullptr);
+    const std::shared_ptr<Texture> first = sprite;
+    // Two more arrive before a frame is drawn, and take the memory that its bytes held.
+    for (int i = 0; i < 2; ++i) Load(Own(fmt::format("other{}", i), bytes));
+    Do("settle");
+    ASSERT_FALSE(first->HoldsBytes());
+    Live(Manager().failReconnectDelay + 3, [] { State<Device>().ShowFrame(playtest::Driver::kFrame); });
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite, first) << "still the picture whose bytes were let go";
+    EXPECT_TRUE(sprite->ReadyToDraw(Vec2(200)));
+    EXPECT_EQ(Count("/media/shown.png"), 2);
+}
+
 }  // namespace
 }  // namespace nextstop::Ostrana
