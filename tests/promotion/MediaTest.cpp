@@ -662,5 +662,26 @@ TEST_F(MediaTest, APictureOnShowWhoseBytesAreLetGoBeforeItIsDrawnIsFetchedAgainA
     EXPECT_EQ(Count("/media/shown.png"), 2);
 }
 
+TEST_F(MediaTest, AFileThatWaitsForTheFolderKeepsItsPlaceInTheQueue) {
+    StartIdle();
+    const Loader slow = HoldTheFolder();
+    // The small ones stall beside it, and fill the slots.
+    const std::string icons = "/media/rocket/icon.png";
+    server.SetFault(icons, Fault::StallHalfWay);
+    const std::shared_ptr<void> unstall(nullptr, [&](void*) { server.SetFault(icons, Fault::None); });
+    for (int i = 0; i < 3; ++i) Load(Icon(fmt::format("icon{}", i)));
+    const Loader large = Load(Own("large", hostile::PaddedPng(8, 2 << 20)));
+    Load(Icon("icon3"));
+    const Loader later = Load(Icon("icon4"));
+    Until([&] { return large->state == LoaderState::DelayInRequesting && Count(icons) == 4; });
+    ASSERT_EQ(large->state, LoaderState::DelayInRequesting);
+    server.SetFault("/media/slow.png", Fault::None);
+    Until([&] { return Ended(slow) && large->state == LoaderState::InRequesting; });
+    EXPECT_EQ(slow->state, LoaderState::Success);
+    // Asked for before the fifth icon, it takes the slot that comes free, and the folder with it.
+    EXPECT_EQ(large->state, LoaderState::InRequesting);
+    EXPECT_EQ(later->state, LoaderState::DelayInRequesting);
+}
+
 }  // namespace
 }  // namespace nextstop::Ostrana
