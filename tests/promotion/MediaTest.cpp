@@ -683,5 +683,17 @@ TEST_F(MediaTest, AFileThatWaitsForTheFolderKeepsItsPlaceInTheQueue) {
     EXPECT_EQ(later->state, LoaderState::DelayInRequesting);
 }
 
+TEST_F(MediaTest, WithAnUnwritableCacheOneFileThatTricklesHoldsUpNoOther) {
+    StartWithAnUnwritableCache();
+    server.SetFault("/media/slow.png", Fault::Trickle);
+    const std::shared_ptr<void> stopTrickling(nullptr, [&](void*) { server.SetFault("/media/slow.png", Fault::None); });
+    const Loader trickled = Load(Own("slow", hostile::PaddedPng(8, 2 << 20)));
+    Until([&] { return Count("/media/slow.png") == 1; });
+    const Loader icon = Load(Icon("icon"));
+    Until([&] { return Ended(icon); });
+    EXPECT_EQ(icon->state, LoaderState::Success) << icon->ToString();
+    EXPECT_EQ(trickled->state, LoaderState::InRequesting);
+}
+
 }  // namespace
 }  // namespace nextstop::Ostrana
