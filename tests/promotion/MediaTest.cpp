@@ -572,7 +572,8 @@ TEST_F(MediaTest, BesideTheFileBeingWrittenAFileOfTheLimitArrivesAtOnceAndOneByt
         const std::string png = hostile::PaddedPng(8, bytes - 12);
         ASSERT_EQ(png.size(), bytes);
         const Loader loader = Load(Own(id, png));
-        Until([&] { return Count(fmt::format("/media/{}.png", id)) == 1 && loader->state != LoaderState::InRequesting; });
+        Until(
+            [&] { return Count(fmt::format("/media/{}.png", id)) == 1 && loader->state != LoaderState::InRequesting; });
         EXPECT_EQ(loader->state, state) << id;
         EXPECT_EQ(Count(fmt::format("/media/{}.png", id)), 1) << id;
     }
