@@ -59,7 +59,7 @@ protected:
     /// Starts a file that stalls half-way into the folder, and so holds it, until its fault is changed.
     Loader HoldTheFolder(const std::string& id = "slow", Fault fault = Fault::StallHalfWay) {
         server.SetFault("/media/" + id + ".png", fault);
-        const Loader loader = Load(Own(id, hostile::PaddedPng(8, 2 << 20)));
+        Loader loader = Load(Own(id, hostile::PaddedPng(8, 2 << 20)));
         Until([&] { return Partials() == 1; });
         EXPECT_EQ(Partials(), 1);
         return loader;
