@@ -14,6 +14,7 @@
 #include "promotion/cache/PromotCache.h"
 #include "promotion/views/PromotDetailFillItem.h"
 #include "support/HostilePictures.h"
+#include "support/ReadOnly.h"
 
 namespace nextstop::Ostrana {
 namespace {
@@ -43,6 +44,29 @@ protected:
         large.md5 = Md5(bytes);
         large.url = server.Url("/media/large.png");
         return large;
+    }
+
+    /// An icon of the test's id whose bytes are `bytes`, at an address of its own, so that a fault may be set for it
+    /// alone.
+    Resource Own(const std::string& id, const std::string& bytes) {
+        const std::string path = "/media/" + id + ".png";
+        server.SetReply(path, bytes);
+        Resource own = Large(id, bytes);
+        own.url = server.Url(path);
+        return own;
+    }
+
+    /// Starts a file that stalls half-way into the folder, and so holds it, until its fault is changed.
+    Loader HoldTheFolder(const std::string& id = "slow", Fault fault = Fault::StallHalfWay) {
+        server.SetFault("/media/" + id + ".png", fault);
+        Loader loader = Load(Own(id, hostile::PaddedPng(8, 2 << 20)));
+        Until([&] { return Partials() == 1; });
+        EXPECT_EQ(Partials(), 1);
+        return loader;
+    }
+
+    static bool Ended(const Loader& loader) {
+        return loader->state == LoaderState::Success || loader->state == LoaderState::Failed;
     }
 
     Names Files(const fs::path& under) const {
@@ -520,6 +544,156 @@ TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {
     Start();
     ExpectError("Access Denied!");
     EXPECT_TRUE(fs::exists(options.dataDir / "cache/0_rocket0.png"));
+}
+
+TEST_F(MediaTest, WhileOneLargeFileTricklesIntoTheFolderTheOtherLargeFilesStillArrive) {
+    // A server may send one file just fast enough to be taken for a live transfer, for minutes on end.
+    StartIdle();
+    const Loader trickled = HoldTheFolder("slow", Fault::Trickle);
+    const std::shared_ptr<void> stopTrickling(nullptr, [&](void*) { server.SetFault("/media/slow.png", Fault::None); });
+    LoaderList others = {Load(Icon("icon"))};
+    for (int i = 0; i < 3; ++i) others.push_back(Load(Own(fmt::format("large{}", i), hostile::PaddedPng(8, 2 << 20))));
+    Until([&] { return std::ranges::all_of(others, Ended); });
+    for (const Loader& loader : others) EXPECT_EQ(loader->state, LoaderState::Success) << loader->ToString();
+    EXPECT_EQ(trickled->state, LoaderState::InRequesting);
+}
+
+TEST_F(MediaTest, BesideTheFileBeingWrittenAFileOfTheLimitArrivesAtOnceAndOneByteMoreWaits) {
+    StartIdle();
+    const Loader holder = HoldTheFolder();
+    const size_t limit = 1 << 20;
+    const struct {
+        const char* id;
+        size_t bytes;
+        LoaderState state;
+    } cases[] = {{"exact", limit, LoaderState::Success}, {"over", limit + 1, LoaderState::DelayInRequesting}};
+    for (const auto& [id, bytes, state] : cases) {
+        // The padding chunk adds its 12 bytes of length, name and check.
+        const std::string png = hostile::PaddedPng(8, bytes - 12);
+        ASSERT_EQ(png.size(), bytes);
+        const Loader loader = Load(Own(id, png));
+        Until(
+            [&] { return Count(fmt::format("/media/{}.png", id)) == 1 && loader->state != LoaderState::InRequesting; });
+        EXPECT_EQ(loader->state, state) << id;
+        EXPECT_EQ(Count(fmt::format("/media/{}.png", id)), 1) << id;
+    }
+    EXPECT_TRUE(fs::exists(Cache() / "0_exact.png"));
+    server.SetFault("/media/slow.png", Fault::None);
+    Do("settle");
+    EXPECT_EQ(holder->state, LoaderState::Success);
+}
+
+TEST_F(MediaTest, BesideTheFileBeingWrittenANewDownloadIsRefusedWhenTheFilesOnShowFillTheCap) {
+    RestartWith("cache.maxMegabytes=3");
+    StartIdle();
+    HoldTheFolder();
+    // Shown after the file on its way was begun, they fill the cap.
+    std::ofstream(Cache() / "0_shown.png") << std::string(3 << 20, 'x');
+    const PromotCache::FileHold shown("0_shown.png");
+    const Loader late = Load(Icon("late"));
+    Until([&] { return Ended(late); });
+    EXPECT_EQ(late->state, LoaderState::Failed);
+    EXPECT_EQ(late->data, nullptr) << "held in memory instead of refused";
+    EXPECT_GT(CountLogged("PromotCache: the files on show fill cache.maxMegabytes"), 0);
+    server.SetFault("/media/slow.png", Fault::None);
+    Do("settle");
+}
+
+TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileBeingWrittenAndTheOneWaitingForItStayInMemory) {
+    StartIdle();
+    AllowErrors("SaveFileToCachesDir");
+    AllowErrors("MoveFileToCachesDir");
+    const Loader writing = HoldTheFolder();
+    const std::string bytes = hostile::PaddedPng(8, 2 << 20);
+    const Loader waiting = Load(Own("waiting", bytes));
+    Until([&] { return waiting->state == LoaderState::DelayInRequesting; });
+    ASSERT_EQ(waiting->state, LoaderState::DelayInRequesting);
+    ReadOnly unwritable(Cache());
+    server.SetFault("/media/slow.png", Fault::None);
+    Until([&] { return Ended(writing) && Ended(waiting); });
+    // As any write error: the file is not kept, the bytes are.
+    for (const Loader& loader : {writing, waiting}) {
+        EXPECT_EQ(loader->state, LoaderState::Success) << loader->ToString();
+        EXPECT_TRUE(loader->data && *loader->data == bytes) << loader->ToString();
+    }
+}
+
+TEST_F(MediaTest, ARestartWhileAFileWaitsForTheFolderLeavesTheFolderToTheNext) {
+    StartIdle();
+    const std::string bytes = hostile::PaddedPng(8, 2 << 20);
+    const std::function<void()> stops[] = {[] { Manager().Init(true); }, [] { Manager().Init(false); }};
+    for (int i = 0; i < std::ssize(stops); ++i) {
+        HoldTheFolder(fmt::format("slow{}", i));
+        const Loader waiting = Load(Own(fmt::format("waiting{}", i), bytes));
+        Until([&] { return waiting->state == LoaderState::DelayInRequesting; });
+        ASSERT_EQ(waiting->state, LoaderState::DelayInRequesting) << i;
+        stops[i]();
+        Until([&] { return Partials() == 0; });
+        // Fetched once, into the folder: a turn still taken would have it cut off beside, and wait for ever.
+        const Loader next = Load(Own(fmt::format("next{}", i), bytes));
+        Until([&] { return Ended(next); });
+        EXPECT_EQ(next->state, LoaderState::Success) << i;
+        EXPECT_EQ(Count(fmt::format("/media/next{}.png", i)), 1) << i;
+    }
+}
+
+TEST_F(MediaTest, APictureOnShowWhoseBytesAreLetGoBeforeItIsDrawnIsFetchedAgainAndShown) {
+    StartWithAnUnwritableCache();
+    const std::string bytes = hostile::PaddedPng(8, 12 << 20);
+    Spawn(R"({"template": "UI/Screen", "children": [{"name": "Entry", "Ostrana.PromotDetailFillItem":
+        {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]}, "children": [{"name": "Icon", "size": 200,
+        "Image": {}}]}]})");
+    auto game = std::make_shared<PromotResponseBodyGameInfoAndResource>();
+    game->game_id = "shown";
+    game->resources = {Own("shown", bytes)};
+    PromotDetailFillItem& entry = The<PromotDetailFillItem>();
+    entry.FillInfo(game);
+    const std::shared_ptr<Texture>& sprite = entry.imageInfos[0].image->sprite;
+    Until([&] { return sprite != nullptr; });
+    ASSERT_NE(sprite, nullptr);
+    const std::shared_ptr<Texture> first = sprite;
+    // Two more arrive before a frame is drawn, and take the memory that its bytes held.
+    for (int i = 0; i < 2; ++i) Load(Own(fmt::format("other{}", i), bytes));
+    Do("settle");
+    ASSERT_FALSE(first->HoldsBytes());
+    Live(Manager().failReconnectDelay + 3, [] { State<Device>().ShowFrame(playtest::Driver::kFrame); });
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite, first) << "still the picture whose bytes were let go";
+    EXPECT_TRUE(sprite->ReadyToDraw(Vec2(200)));
+    EXPECT_EQ(Count("/media/shown.png"), 2);
+}
+
+TEST_F(MediaTest, AFileThatWaitsForTheFolderKeepsItsPlaceInTheQueue) {
+    StartIdle();
+    const Loader slow = HoldTheFolder();
+    // The small ones stall beside it, and fill the slots.
+    const std::string icons = "/media/rocket/icon.png";
+    server.SetFault(icons, Fault::StallHalfWay);
+    const std::shared_ptr<void> unstall(nullptr, [&](void*) { server.SetFault(icons, Fault::None); });
+    for (int i = 0; i < 3; ++i) Load(Icon(fmt::format("icon{}", i)));
+    const Loader large = Load(Own("large", hostile::PaddedPng(8, 2 << 20)));
+    Load(Icon("icon3"));
+    const Loader later = Load(Icon("icon4"));
+    Until([&] { return large->state == LoaderState::DelayInRequesting && Count(icons) == 4; });
+    ASSERT_EQ(large->state, LoaderState::DelayInRequesting);
+    server.SetFault("/media/slow.png", Fault::None);
+    Until([&] { return Ended(slow) && large->state == LoaderState::InRequesting; });
+    EXPECT_EQ(slow->state, LoaderState::Success);
+    // Asked for before the fifth icon, it takes the slot that comes free, and the folder with it.
+    EXPECT_EQ(large->state, LoaderState::InRequesting);
+    EXPECT_EQ(later->state, LoaderState::DelayInRequesting);
+}
+
+TEST_F(MediaTest, WithAnUnwritableCacheOneFileThatTricklesHoldsUpNoOther) {
+    StartWithAnUnwritableCache();
+    server.SetFault("/media/slow.png", Fault::Trickle);
+    const std::shared_ptr<void> stopTrickling(nullptr, [&](void*) { server.SetFault("/media/slow.png", Fault::None); });
+    const Loader trickled = Load(Own("slow", hostile::PaddedPng(8, 2 << 20)));
+    Until([&] { return Count("/media/slow.png") == 1; });
+    const Loader icon = Load(Icon("icon"));
+    Until([&] { return Ended(icon); });
+    EXPECT_EQ(icon->state, LoaderState::Success) << icon->ToString();
+    EXPECT_EQ(trickled->state, LoaderState::InRequesting);
 }
 
 }  // namespace

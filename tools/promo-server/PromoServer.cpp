@@ -195,9 +195,27 @@ private:
     void Finish(const std::string& path, const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         requests.push_back({request.path, {request.params.begin(), request.params.end()}, request.body});
-        changed_.wait(lock, [&] { return faults[path] != Fault::Stall; });
-        if (faults[path] == Fault::StallHalfWay) return StallHalfWay(path, response);
-        if (faults[path] != Fault::None) Spoil(response, faults[path]);
+        // A fault set for one file's own address holds for that file alone.
+        const std::string faulted = faults.contains(request.path) ? request.path : path;
+        changed_.wait(lock, [&] { return faults[faulted] != Fault::Stall; });
+        if (faults[faulted] == Fault::StallHalfWay) return StallHalfWay(faulted, response);
+        if (faults[faulted] == Fault::Trickle) return Trickle(faulted, response);
+        if (faults[faulted] != Fault::None) Spoil(response, faults[faulted]);
+    }
+
+    void Trickle(const std::string& path, httplib::Response& response) {
+        const std::string body = std::exchange(response.body, {});
+        response.headers.clear();
+        response.set_content_provider(body.size(), kBytes, [=, this](size_t offset, size_t, httplib::DataSink& sink) {
+            // 8 KB a second, over the client's floor for a live transfer.
+            constexpr size_t kSlice = 4 << 10;
+            std::unique_lock lock(mutex);
+            const bool trickling = !changed_.wait_for(lock, std::chrono::milliseconds(500),
+                                                      [&] { return faults[path] != Fault::Trickle; });
+            lock.unlock();
+            const size_t count = trickling ? std::min(kSlice, body.size() - offset) : body.size() - offset;
+            return sink.is_writable() && sink.write(body.data() + offset, count);
+        });
     }
 
     void StallHalfWay(const std::string& path, httplib::Response& response) {

@@ -30,6 +30,9 @@ enum class Fault {
     /// Bytes that match their MD5 sum but are no picture.
     BadPicture,
     Expired,
+    /// Sends the reply a few kilobytes at a time, just fast enough not to be taken for a stall, until the fault is
+    /// changed.
+    Trickle,
 };
 
 /// The baked games and media that every server serves: "<game>/icon.png" and the like.
