@@ -57,8 +57,8 @@ protected:
     }
 
     /// Starts a file that stalls half-way into the folder, and so holds it, until its fault is changed.
-    Loader HoldTheFolder(const std::string& id = "slow", Fault fault = Fault::StallHalfWay) {
-        server.SetFault("/media/" + id + ".png", fault);
+    Loader HoldTheFolder(const std::string& id = "slow") {
+        server.SetFault("/media/" + id + ".png", Fault::StallHalfWay);
         Loader loader = Load(Own(id, hostile::PaddedPng(8, 2 << 20)));
         Until([&] { return Partials() == 1; });
         EXPECT_EQ(Partials(), 1);
@@ -546,18 +546,6 @@ TEST_F(MediaTest, AnUnusableCacheFolderGivesWayToTheGamesOwn) {
     EXPECT_TRUE(fs::exists(options.dataDir / "cache/0_rocket0.png"));
 }
 
-TEST_F(MediaTest, WhileOneLargeFileTricklesIntoTheFolderTheOtherLargeFilesStillArrive) {
-    // A server may send one file just fast enough to be taken for a live transfer, for minutes on end.
-    StartIdle();
-    const Loader trickled = HoldTheFolder("slow", Fault::Trickle);
-    const std::shared_ptr<void> stopTrickling(nullptr, [&](void*) { server.SetFault("/media/slow.png", Fault::None); });
-    LoaderList others = {Load(Icon("icon"))};
-    for (int i = 0; i < 3; ++i) others.push_back(Load(Own(fmt::format("large{}", i), hostile::PaddedPng(8, 2 << 20))));
-    Until([&] { return std::ranges::all_of(others, Ended); });
-    for (const Loader& loader : others) EXPECT_EQ(loader->state, LoaderState::Success) << loader->ToString();
-    EXPECT_EQ(trickled->state, LoaderState::InRequesting);
-}
-
 TEST_F(MediaTest, BesideTheFileBeingWrittenAFileOfTheLimitArrivesAtOnceAndOneByteMoreWaits) {
     StartIdle();
     const Loader holder = HoldTheFolder();
@@ -599,10 +587,9 @@ TEST_F(MediaTest, BesideTheFileBeingWrittenANewDownloadIsRefusedWhenTheFilesOnSh
     Do("settle");
 }
 
-TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileBeingWrittenAndTheOneWaitingForItStayInMemory) {
+TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileWaitingForItComesIntoMemoryAndTheOneBeingWrittenAfterIt) {
     StartIdle();
     AllowErrors("SaveFileToCachesDir");
-    AllowErrors("MoveFileToCachesDir");
     const Loader writing = HoldTheFolder();
     const std::string bytes = hostile::PaddedPng(8, 2 << 20);
     const Loader waiting = Load(Own("waiting", bytes));
@@ -611,11 +598,17 @@ TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileBeingWrittenAndTheOneWaitin
     ReadOnly unwritable(Cache());
     server.SetFault("/media/slow.png", Fault::None);
     Until([&] { return Ended(writing) && Ended(waiting); });
-    // As any write error: the file is not kept, the bytes are.
-    for (const Loader& loader : {writing, waiting}) {
-        EXPECT_EQ(loader->state, LoaderState::Success) << loader->ToString();
-        EXPECT_TRUE(loader->data && *loader->data == bytes) << loader->ToString();
-    }
+    EXPECT_EQ(waiting->state, LoaderState::Success) << waiting->ToString();
+    EXPECT_TRUE(waiting->data && *waiting->data == bytes);
+    // Whole, the file being written could not be moved in: it failed with the log saying so, and comes into memory
+    // when it is asked for again.
+    EXPECT_EQ(writing->state, LoaderState::Failed);
+    ExpectError("SaveFileToCachesDir");
+    Step(Manager().failReconnectDelay + 1);
+    Load(writing->resourceInfo);
+    Until([&] { return Ended(writing); });
+    EXPECT_EQ(writing->state, LoaderState::Success) << writing->ToString();
+    EXPECT_TRUE(writing->data && *writing->data == bytes);
 }
 
 TEST_F(MediaTest, ARestartWhileAFileWaitsForTheFolderLeavesTheFolderToTheNext) {

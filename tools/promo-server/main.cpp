@@ -12,10 +12,10 @@ namespace {
 using promo::Fault;
 
 const std::map<std::string, Fault> kFaults{
-    {"stall", Fault::Stall},        {"truncated", Fault::Truncated},        {"huge", Fault::Huge},
-    {"not-json", Fault::NotJson},   {"wrong-types", Fault::WrongTypes},     {"error", Fault::Error},
-    {"wrong-md5", Fault::WrongMd5}, {"bad-picture", Fault::BadPicture},     {"unknown-game", Fault::UnknownGame},
-    {"expired", Fault::Expired},    {"stall-half-way", Fault::StallHalfWay}};
+    {"stall", Fault::Stall},        {"truncated", Fault::Truncated},         {"huge", Fault::Huge},
+    {"not-json", Fault::NotJson},   {"wrong-types", Fault::WrongTypes},      {"error", Fault::Error},
+    {"wrong-md5", Fault::WrongMd5}, {"bad-picture", Fault::BadPicture},      {"unknown-game", Fault::UnknownGame},
+    {"expired", Fault::Expired},    {"stall-half-way", Fault::StallHalfWay}, {"trickle", Fault::Trickle}};
 
 /// The signals that end the serving. They are blocked in every thread and waited for in the main one.
 sigset_t BlockEndingSignals() {
