@@ -62,7 +62,7 @@ Loader PromotDownloadPool::Next(bool reloadFail, int most, const std::function<b
         waiting_, [&](const Loader& loader) { return (reloadFail || !HasFailed(loader)) && mayStart(loader); });
     if (next == waiting_.end() || (most > 0 && std::ssize(running_) >= most)) return nullptr;
     // It goes first; the failed ones passed over go to the end, and those that may not start yet keep their place.
-    const Loader chosen = *next;
+    Loader chosen = *next;
     const auto passed = std::stable_partition(waiting_.begin(), next,
                                               [&](const Loader& loader) { return reloadFail || !HasFailed(loader); });
     std::rotate(passed, next, waiting_.end());
