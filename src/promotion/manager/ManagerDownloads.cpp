@@ -44,10 +44,10 @@ bool MayStartNow(const Loader& loader) {
     return !loader->waitsForItsTurn || *State<LargeDownloads>().running < kMostLargeDownloads;
 }
 
-/// Leaves in `file` the resource's file: the cached one when it is sound, else one fetched from the server into the
-/// cache folder. Only when the folder cannot be written is it fetched into the reply instead, no larger than a loader
-/// may hold; and beside a large download, any not known to be large, unless it turns out to be, when
-/// `waitsForItsTurn` is set. The reply says why when there is neither.
+/// Leaves in `file` the resource's file: the cached one when it is sound, else one fetched from the server. In its
+/// turn as the large download, it comes into the cache folder, or, when that cannot be written, into the reply, no
+/// larger than a loader may hold. Beside another, it comes into the reply up to kMostBytesBesideTheLargeOne; when it
+/// is larger, `waitsForItsTurn` is set and the reply says kWaitsForItsTurn. The reply says why when there is nothing.
 Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForItsTurn, HttpTransfer& reply,
                       std::string& file) {
     const std::string name = resource.GetCacheFileName();
@@ -85,7 +85,7 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForIts
         waitsForItsTurn = reply.error == kWaitsForItsTurn;
         co_return;
     }
-    // The folder may have become unwritable, or writable, while it waited.
+    // Asked again: the folder may have become unwritable, or writable, while it waited in the queue.
     HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
     if (download.saveTo.empty()) download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
     co_await Http::Fetch(download, reply);
