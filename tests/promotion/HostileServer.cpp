@@ -123,8 +123,17 @@ public:
             Note(request.path);
             const std::scoped_lock lock(mutex_);
             const auto found = files_.find(request.path);
-            response.status = found != files_.end() ? 200 : 404;
-            response.set_content(found != files_.end() ? found->second : "no such file", kBytes);
+            if (found == files_.end()) {
+                response.status = 404;
+                return response.set_content("no such file", kBytes);
+            }
+            // Sent from the one copy: this server runs in the game's process, whose memory the tests measure.
+            const std::shared_ptr<const std::string> bytes = found->second;
+            response.set_content_provider(
+                bytes->size(), kBytes, [bytes](size_t offset, size_t, httplib::DataSink& sink) {
+                    constexpr size_t kPiece = 64 << 10;
+                    return sink.write(bytes->data() + offset, std::min(kPiece, bytes->size() - offset));
+                });
         });
         // "/redirect?to=ADDRESS" sends the client there; "/chain/N" takes N hops back to itself before a file.
         server_.Get("/redirect", [this](const httplib::Request& request, httplib::Response& response) {
@@ -180,7 +189,7 @@ public:
     Json promoted_ = Json::array();
     Json furtherPage_ = Json::array();
     int furtherPages_ = 0;
-    std::map<std::string, std::string> files_;
+    std::map<std::string, std::shared_ptr<const std::string>> files_;
     std::vector<std::string> requests_;
     std::jthread thread_;
 };
@@ -214,7 +223,7 @@ void HostileServer::SetFurtherGames(Json page, int count) {
 
 void HostileServer::Serve(const std::string& path, std::string bytes) {
     const std::scoped_lock lock(impl_->mutex_);
-    impl_->files_[path] = std::move(bytes);
+    impl_->files_[path] = std::make_shared<const std::string>(std::move(bytes));
 }
 
 std::vector<std::string> HostileServer::Requests() const {
