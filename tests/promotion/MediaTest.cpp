@@ -677,6 +677,31 @@ TEST_F(MediaTest, AFileThatWaitsForTheFolderKeepsItsPlaceInTheQueue) {
     EXPECT_EQ(later->state, LoaderState::DelayInRequesting);
 }
 
+TEST_F(MediaTest, FilesThatWaitForTheFolderTakeItInTheOrderTheyWereAskedFor) {
+    StartIdle();
+    const Loader slow = HoldTheFolder();
+    const std::string bytes = hostile::PaddedPng(8, 2 << 20);
+    const Names ids = {"first", "second", "third"};
+    LoaderList waiting;
+    for (const std::string& id : ids) {
+        waiting.push_back(Load(Own(id, bytes)));
+        Until([&] { return waiting.back()->state == LoaderState::DelayInRequesting; });
+        ASSERT_EQ(waiting.back()->state, LoaderState::DelayInRequesting) << id;
+        // Fetched again in its turn, it stalls there, so that the one that has the folder can be told.
+        server.SetFault("/media/" + id + ".png", Fault::StallHalfWay);
+    }
+    const std::shared_ptr<void> unstall(nullptr, [&](void*) {
+        for (const std::string& id : ids) server.SetFault("/media/" + id + ".png", Fault::None);
+    });
+    server.SetFault("/media/slow.png", Fault::None);
+    Until([&] { return Ended(slow) && Partials() == 1; });
+    ASSERT_EQ(slow->state, LoaderState::Success);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(waiting[i]->state, i == 0 ? LoaderState::InRequesting : LoaderState::DelayInRequesting) << ids[i];
+        EXPECT_EQ(Count("/media/" + ids[i] + ".png"), i == 0 ? 2 : 1) << ids[i];
+    }
+}
+
 TEST_F(MediaTest, WithAnUnwritableCacheOneFileThatTricklesHoldsUpNoOther) {
     StartWithAnUnwritableCache();
     server.SetFault("/media/slow.png", Fault::Trickle);
