@@ -587,6 +587,22 @@ TEST_F(MediaTest, BesideTheFileBeingWrittenANewDownloadIsRefusedWhenTheFilesOnSh
     Do("settle");
 }
 
+TEST_F(MediaTest, BesideTheFileBeingWrittenAFileThatTheFilesOnShowLeaveNoRoomForIsRefusedAndNotHeldInMemory) {
+    RestartWith("cache.maxMegabytes=3");
+    StartIdle();
+    HoldTheFolder();
+    // Shown after the file on its way was begun, they leave less room than the next file needs, though some.
+    std::ofstream(Cache() / "0_shown.png") << std::string((5 << 20) / 2, 'x');
+    const PromotCache::FileHold shown("0_shown.png");
+    const Loader late = Load(Own("late", hostile::PaddedPng(8, 900 << 10)));
+    Until([&] { return Ended(late); });
+    EXPECT_TRUE(late->data == nullptr) << "held in memory, though the folder can be written";
+    EXPECT_EQ(late->state, LoaderState::Failed);
+    EXPECT_GT(CountLogged("PromotCache: the files on show"), 0);
+    server.SetFault("/media/slow.png", Fault::None);
+    Do("settle");
+}
+
 TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileWaitingForItComesIntoMemoryAndTheOneBeingWrittenAfterIt) {
     StartIdle();
     AllowErrors("SaveFileToCachesDir");
