@@ -672,6 +672,41 @@ TEST_F(MediaTest, APictureOnShowWhoseBytesAreLetGoBeforeItIsDrawnIsFetchedAgainA
     EXPECT_EQ(Count("/media/shown.png"), 2);
 }
 
+TEST_F(MediaTest, AnEntryOnShowThroughAPartialRestartGetsItsPictureOnceItsDownloadWasStoppedOrWaiting) {
+    // The full-screen list is not among the views that a restart destroys: its entries keep their loaders.
+    StartIdle();
+    Spawn(R"({"template": "UI/Screen", "children": [{"name": "Entry", "Ostrana.PromotDetailFillItem":
+        {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]}, "children": [{"name": "Icon", "size": 200,
+        "Image": {}}]}]})");
+    PromotDetailFillItem& entry = The<PromotDetailFillItem>();
+    const std::string bytes = hostile::PaddedPng(8, 2 << 20);
+    const struct {
+        const char* id;
+        LoaderState stopped;
+    } cases[] = {{"waiting", LoaderState::DelayInRequesting}, {"stalled", LoaderState::InRequesting}};
+    for (const auto& [id, stopped] : cases) {
+        const bool waits = stopped == LoaderState::DelayInRequesting;
+        const std::string slow = fmt::format("slow-{}", id);
+        if (waits) HoldTheFolder(slow);
+        const std::string path = fmt::format("/media/{}.png", id);
+        auto game = std::make_shared<PromotResponseBodyGameInfoAndResource>();
+        game->game_id = id;
+        game->resources = {Own(id, bytes)};
+        if (!waits) server.SetFault(path, Fault::StallHalfWay);
+        entry.FillInfo(game);
+        const Loader loader = entry.imageInfos[0].infoLoader;
+        ASSERT_NE(loader, nullptr) << id;
+        Until([&] { return loader->state == stopped && Count(path) == 1; });
+        ASSERT_EQ(loader->state, stopped) << id;
+        Manager().Init(false);
+        server.SetFault(path, Fault::None);
+        server.SetFault("/media/" + slow + ".png", Fault::None);
+        Live(Manager().failReconnectDelay + 3, [] { State<Device>().ShowFrame(playtest::Driver::kFrame); });
+        EXPECT_NE(entry.imageInfos[0].image->sprite, nullptr)
+            << id << ": its loader " << entry.imageInfos[0].infoLoader->ToString() << " is never started again";
+    }
+}
+
 TEST_F(MediaTest, AFileThatWaitsForTheFolderKeepsItsPlaceInTheQueue) {
     StartIdle();
     const Loader slow = HoldTheFolder();
