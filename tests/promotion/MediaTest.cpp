@@ -587,6 +587,22 @@ TEST_F(MediaTest, BesideTheFileBeingWrittenANewDownloadIsRefusedWhenTheFilesOnSh
     Do("settle");
 }
 
+TEST_F(MediaTest, BesideTheFileBeingWrittenAFileThatTheFilesOnShowLeaveNoRoomForIsRefusedAndNotHeldInMemory) {
+    RestartWith("cache.maxMegabytes=3");
+    StartIdle();
+    HoldTheFolder();
+    // Shown after the file on its way was begun, they leave less room than the next file needs, though some.
+    std::ofstream(Cache() / "0_shown.png") << std::string((5 << 20) / 2, 'x');
+    const PromotCache::FileHold shown("0_shown.png");
+    const Loader late = Load(Own("late", hostile::PaddedPng(8, 900 << 10)));
+    Until([&] { return Ended(late); });
+    EXPECT_TRUE(late->data == nullptr) << "held in memory, though the folder can be written";
+    EXPECT_EQ(late->state, LoaderState::Failed);
+    EXPECT_GT(CountLogged("PromotCache: the files on show"), 0);
+    server.SetFault("/media/slow.png", Fault::None);
+    Do("settle");
+}
+
 TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileWaitingForItComesIntoMemoryAndTheOneBeingWrittenAfterIt) {
     StartIdle();
     AllowErrors("SaveFileToCachesDir");
@@ -656,6 +672,41 @@ TEST_F(MediaTest, APictureOnShowWhoseBytesAreLetGoBeforeItIsDrawnIsFetchedAgainA
     EXPECT_EQ(Count("/media/shown.png"), 2);
 }
 
+TEST_F(MediaTest, AnEntryOnShowThroughAPartialRestartGetsItsPictureOnceItsDownloadWasStoppedOrWaiting) {
+    // The full-screen list is not among the views that a restart destroys: its entries keep their loaders.
+    StartIdle();
+    Spawn(R"({"template": "UI/Screen", "children": [{"name": "Entry", "Ostrana.PromotDetailFillItem":
+        {"imageInfos": [{"resourceType": "Icon", "image": "Icon"}]}, "children": [{"name": "Icon", "size": 200,
+        "Image": {}}]}]})");
+    PromotDetailFillItem& entry = The<PromotDetailFillItem>();
+    const std::string bytes = hostile::PaddedPng(8, 2 << 20);
+    const struct {
+        const char* id;
+        LoaderState stopped;
+    } cases[] = {{"waiting", LoaderState::DelayInRequesting}, {"stalled", LoaderState::InRequesting}};
+    for (const auto& [id, stopped] : cases) {
+        const bool waits = stopped == LoaderState::DelayInRequesting;
+        const std::string slow = fmt::format("slow-{}", id);
+        if (waits) HoldTheFolder(slow);
+        const std::string path = fmt::format("/media/{}.png", id);
+        auto game = std::make_shared<PromotResponseBodyGameInfoAndResource>();
+        game->game_id = id;
+        game->resources = {Own(id, bytes)};
+        if (!waits) server.SetFault(path, Fault::StallHalfWay);
+        entry.FillInfo(game);
+        const Loader loader = entry.imageInfos[0].infoLoader;
+        ASSERT_NE(loader, nullptr) << id;
+        Until([&] { return loader->state == stopped && Count(path) == 1; });
+        ASSERT_EQ(loader->state, stopped) << id;
+        Manager().Init(false);
+        server.SetFault(path, Fault::None);
+        server.SetFault("/media/" + slow + ".png", Fault::None);
+        Live(Manager().failReconnectDelay + 3, [] { State<Device>().ShowFrame(playtest::Driver::kFrame); });
+        EXPECT_NE(entry.imageInfos[0].image->sprite, nullptr)
+            << id << ": its loader " << entry.imageInfos[0].infoLoader->ToString() << " is never started again";
+    }
+}
+
 TEST_F(MediaTest, AFileThatWaitsForTheFolderKeepsItsPlaceInTheQueue) {
     StartIdle();
     const Loader slow = HoldTheFolder();
@@ -675,6 +726,31 @@ TEST_F(MediaTest, AFileThatWaitsForTheFolderKeepsItsPlaceInTheQueue) {
     // Asked for before the fifth icon, it takes the slot that comes free, and the folder with it.
     EXPECT_EQ(large->state, LoaderState::InRequesting);
     EXPECT_EQ(later->state, LoaderState::DelayInRequesting);
+}
+
+TEST_F(MediaTest, FilesThatWaitForTheFolderTakeItInTheOrderTheyWereAskedFor) {
+    StartIdle();
+    const Loader slow = HoldTheFolder();
+    const std::string bytes = hostile::PaddedPng(8, 2 << 20);
+    const Names ids = {"first", "second", "third"};
+    LoaderList waiting;
+    for (const std::string& id : ids) {
+        waiting.push_back(Load(Own(id, bytes)));
+        Until([&] { return waiting.back()->state == LoaderState::DelayInRequesting; });
+        ASSERT_EQ(waiting.back()->state, LoaderState::DelayInRequesting) << id;
+        // Fetched again in its turn, it stalls there, so that the one that has the folder can be told.
+        server.SetFault("/media/" + id + ".png", Fault::StallHalfWay);
+    }
+    const std::shared_ptr<void> unstall(nullptr, [&](void*) {
+        for (const std::string& id : ids) server.SetFault("/media/" + id + ".png", Fault::None);
+    });
+    server.SetFault("/media/slow.png", Fault::None);
+    Until([&] { return Ended(slow) && Partials() == 1; });
+    ASSERT_EQ(slow->state, LoaderState::Success);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(waiting[i]->state, i == 0 ? LoaderState::InRequesting : LoaderState::DelayInRequesting) << ids[i];
+        EXPECT_EQ(Count("/media/" + ids[i] + ".png"), i == 0 ? 2 : 1) << ids[i];
+    }
 }
 
 TEST_F(MediaTest, WithAnUnwritableCacheOneFileThatTricklesHoldsUpNoOther) {
