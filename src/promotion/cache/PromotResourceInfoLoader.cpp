@@ -107,17 +107,26 @@ std::string PromotResourceInfoLoader::MoveInWithRoom(const std::string& name, co
     if (PromotCache::ClaimCachesDirBytes(std::filesystem::file_size(file, unreadable))) {
         return PromotCache::MoveFileToCachesDir(name, file);
     }
-    PromotDebug::PrintMessage(
-        "PromotCache: the files on show leave no room in cache.maxMegabytes for {}; it is not kept",
-        resourceInfo.Info());
+    LogNoRoom();
     std::filesystem::remove(file, unreadable);
     return "";
 }
 
+void PromotResourceInfoLoader::LogNoRoom() const {
+    PromotDebug::PrintMessage(
+        "PromotCache: the files on show leave no room in cache.maxMegabytes for {}; it is not kept",
+        resourceInfo.Info());
+}
+
 void PromotResourceInfoLoader::SetData(std::string bytes) {
     if (!Accepts(bytes.empty() ? "" : Md5(bytes), [&] { return UntrustedPictureSize(bytes); })) return Fail();
-    // Without room in the cache the bytes stay in memory, as when it cannot be written.
+    // A folder that can be written has room, or the file is refused as any that comes in; one that cannot be written
+    // leaves the bytes in memory.
     const bool room = PromotCache::ClaimCachesDirBytes(bytes.size());
+    if (!room && !PromotCache::WritablePartialFilePath().empty()) {
+        LogNoRoom();
+        return Fail();
+    }
     Succeed(room ? PromotCache::SaveFileToCachesDir(resourceInfo.GetCacheFileName(), bytes, false) : "");
     if (_filePath.empty()) data = std::make_shared<const std::string>(std::move(bytes));
 }

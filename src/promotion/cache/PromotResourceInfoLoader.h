@@ -48,6 +48,8 @@ public:
     double nextRestart = 0;
     /// Too large to be fetched beside another large download: it waits for its own turn.
     bool waitsForItsTurn = false;
+    /// When it was asked for, counted over all downloads: one that gives up its slot waits again in that order.
+    uint64_t asked = 0;
 
     void ResetInfo(PromotResponseBodyResourceInfo resource);
     bool InRequesting() const { return IsUnderWay(state); }
@@ -82,6 +84,8 @@ private:
     /// Logs why and gives false unless `md5`, of the bytes (empty when there are none), is the resource's, and the
     /// picture, when it is one, may be decoded.
     bool Accepts(const std::string& md5, const std::function<Pixels()>& statedSize) const;
+    /// The files on show leave no room in the cache for it.
+    void LogNoRoom() const;
     /// Makes room in the cache for the file on its way and moves it in; empty, and the file gone, without room.
     std::string MoveInWithRoom(const std::string& name, const std::string& file) const;
     void Succeed(std::string filePath);

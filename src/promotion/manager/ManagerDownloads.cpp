@@ -163,7 +163,7 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
         // Not ended: it neither succeeded nor failed, and waits again, in the place of one asked for before the rest.
         loader->state = LoaderState::DelayInRequesting;
         downloads_.Forget(loader);
-        downloads_.WaitAhead(loader);
+        downloads_.WaitInItsPlace(loader);
         StartLoadNextResourceDatas();
         co_return;
     }
@@ -205,6 +205,12 @@ bool OstranaManagers::AddExpireResourceUrl(const Loader& loader) {
 
 void OstranaManagers::ClearDownloads(bool forceClearAll) {
     downloads_.Clear();
+    for (const PromotResourceInfoLoaderArray& group : items) {
+        // Their routines are stopped: a view that still holds one starts it again, as it would a new one.
+        for (const Loader& loader : group.loaders) {
+            if (loader->InRequesting()) loader->state = LoaderState::None;
+        }
+    }
     if (forceClearAll) items.clear();
     for (PromotResourceInfoLoaderArray& group : items) {
         std::erase_if(group.loaders, [](const Loader& loader) { return loader->state != LoaderState::Success; });

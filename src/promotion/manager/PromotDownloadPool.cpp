@@ -27,20 +27,28 @@ bool PromotDownloadPool::IsRunning(const Loader& loader) const {
     return Holds(running_, loader);
 }
 
+void PromotDownloadPool::NoteAsked(const Loader& loader) {
+    if (!Holds(running_, loader) && !Holds(waiting_, loader)) loader->asked = ++asked_;
+}
+
 void PromotDownloadPool::Wait(const Loader& loader, bool again) {
     const std::scoped_lock guard(lock_);
+    NoteAsked(loader);
     if (again) std::erase(waiting_, loader);
     AddWithCheck(waiting_, loader);
 }
 
-void PromotDownloadPool::WaitAhead(const Loader& loader) {
+void PromotDownloadPool::WaitInItsPlace(const Loader& loader) {
     const std::scoped_lock guard(lock_);
     std::erase(waiting_, loader);
-    waiting_.insert(waiting_.begin(), loader);
+    const auto later =
+        std::ranges::find_if(waiting_, [&](const Loader& other) { return other->asked > loader->asked; });
+    waiting_.insert(later, loader);
 }
 
 void PromotDownloadPool::Run(const Loader& loader) {
     const std::scoped_lock guard(lock_);
+    NoteAsked(loader);
     std::erase(waiting_, loader);
     AddWithCheck(running_, loader);
 }

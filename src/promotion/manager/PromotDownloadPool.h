@@ -17,8 +17,8 @@ public:
     /// Queues it, once, to wait for a slot. A download tried `again` after a failure waits behind all others, so that
     /// those that keep failing cannot keep the rest from their turn.
     void Wait(const Loader& loader, bool again = false);
-    /// Queues it, once, ahead of all others, as one asked for before any of them.
-    void WaitAhead(const Loader& loader);
+    /// Queues it, once, in the order in which they were asked for: ahead of those asked for after it.
+    void WaitInItsPlace(const Loader& loader);
     /// Counts it as under way.
     void Run(const Loader& loader);
     /// No longer under way; one that failed waits again, ahead of the others.
@@ -43,7 +43,11 @@ public:
     const LoaderList& expired() const { return expired_; }
 
 private:
+    /// Marks `loader` as asked for now, unless it is already under way or waiting.
+    void NoteAsked(const Loader& loader);
+
     mutable std::mutex lock_;
+    uint64_t asked_ = 0;
     LoaderList running_;
     LoaderList waiting_;
     LoaderList expired_;

@@ -74,8 +74,8 @@ TEST(PromotDownloadPool, KeepsTheSlotsAndPutsAFailureFirstInLine) {
     EXPECT_EQ(pool.Next(true, 2, [&](const Loader& loader) { return loader != c; }), a) << "one that may not start yet";
     EXPECT_THAT(pool.waiting(), ElementsAre(a, c));
     EXPECT_FALSE(pool.Next(false, 2, [&](const Loader& loader) { return loader != c; }));
-    pool.WaitAhead(c);
-    EXPECT_THAT(pool.waiting(), ElementsAre(c, a)) << "one asked for before the others";
+    pool.WaitInItsPlace(c);
+    EXPECT_THAT(pool.waiting(), ElementsAre(a, c)) << "asked for after it";
     pool.Run(c);
     EXPECT_THAT(pool.waiting(), ElementsAre(a));
     EXPECT_TRUE(pool.IsRunning(c));
@@ -97,6 +97,11 @@ TEST(PromotDownloadPool, TheFailedOnesPassedOverGoLastAndThoseThatMayNotStartYet
     EXPECT_THAT(pool.waiting(), ElementsAre(x, large, y, failed));
     pool.Run(x);
     EXPECT_EQ(pool.Next(false, 5, [](const Loader&) { return true; }), large);
+    // Back from a slot, each waits in the order they were asked for, ahead of those asked for after it.
+    pool.Run(large);
+    pool.WaitInItsPlace(x);
+    pool.WaitInItsPlace(large);
+    EXPECT_THAT(pool.waiting(), ElementsAre(large, x, y, failed));
 }
 
 Game MakeGame(const char* id, ResourceTypes types = {PromotResourceType::Icon}) {
