@@ -603,7 +603,7 @@ TEST_F(MediaTest, BesideTheFileBeingWrittenAFileThatTheFilesOnShowLeaveNoRoomFor
     Do("settle");
 }
 
-TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileWaitingForItComesIntoMemoryAndTheOneBeingWrittenAfterIt) {
+TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileBeingWrittenAndTheOneWaitingForItStayInMemory) {
     StartIdle();
     AllowErrors("SaveFileToCachesDir");
     const Loader writing = HoldTheFolder();
@@ -614,17 +614,13 @@ TEST_F(MediaTest, WhenTheFolderTurnsUnwritableTheFileWaitingForItComesIntoMemory
     ReadOnly unwritable(Cache());
     server.SetFault("/media/slow.png", Fault::None);
     Until([&] { return Ended(writing) && Ended(waiting); });
-    EXPECT_EQ(waiting->state, LoaderState::Success) << waiting->ToString();
-    EXPECT_TRUE(waiting->data && *waiting->data == bytes);
-    // Whole, the file being written could not be moved in: it failed with the log saying so, and comes into memory
-    // when it is asked for again.
-    EXPECT_EQ(writing->state, LoaderState::Failed);
+    // As any write error: the file is not kept, the bytes are, and the log says why.
+    for (const Loader& loader : {writing, waiting}) {
+        EXPECT_EQ(loader->state, LoaderState::Success) << loader->ToString();
+        EXPECT_TRUE(loader->data && *loader->data == bytes) << loader->ToString();
+        EXPECT_EQ(loader->GetFilePath(), "") << loader->ToString();
+    }
     ExpectError("SaveFileToCachesDir");
-    Step(Manager().failReconnectDelay + 1);
-    Load(writing->resourceInfo);
-    Until([&] { return Ended(writing); });
-    EXPECT_EQ(writing->state, LoaderState::Success) << writing->ToString();
-    EXPECT_TRUE(writing->data && *writing->data == bytes);
 }
 
 TEST_F(MediaTest, ARestartWhileAFileWaitsForTheFolderLeavesTheFolderToTheNext) {

@@ -3,6 +3,7 @@
 #include "platform/net/Digest.h"
 #include "platform/render/gl/Texture.h"
 #include "platform/render/gl/UntrustedPicture.h"
+#include "platform/resources/Content.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/cache/PromotCache.h"
 
@@ -99,13 +100,21 @@ void PromotResourceInfoLoader::SetFile(const std::string& file) {
     } else if (arriving) {
         std::filesystem::remove(file, unreadable);
     }
-    path.empty() ? Fail() : Succeed(std::move(path));
+    path.empty() && !data ? Fail() : Succeed(std::move(path));
 }
 
-std::string PromotResourceInfoLoader::MoveInWithRoom(const std::string& name, const std::string& file) const {
+std::string PromotResourceInfoLoader::MoveInWithRoom(const std::string& name, const std::string& file) {
     std::error_code unreadable;
-    if (PromotCache::ClaimCachesDirBytes(std::filesystem::file_size(file, unreadable))) {
-        return PromotCache::MoveFileToCachesDir(name, file);
+    const uintmax_t size = std::filesystem::file_size(file, unreadable);
+    if (PromotCache::ClaimCachesDirBytes(size)) {
+        std::string path = PromotCache::MoveFileToCachesDir(name, file);
+        // A write error, as in a folder that has just become read-only: the bytes stay in memory, when they are still
+        // there and a loader may hold them.
+        if (path.empty() && size <= kMostBytesInMemory && std::filesystem::is_regular_file(file, unreadable)) {
+            data = std::make_shared<const std::string>(ReadFile(file));
+            std::filesystem::remove(file, unreadable);
+        }
+        return path;
     }
     LogNoRoom();
     std::filesystem::remove(file, unreadable);

@@ -86,8 +86,9 @@ private:
     bool Accepts(const std::string& md5, const std::function<Pixels()>& statedSize) const;
     /// The files on show leave no room in the cache for it.
     void LogNoRoom() const;
-    /// Makes room in the cache for the file on its way and moves it in; empty, and the file gone, without room.
-    std::string MoveInWithRoom(const std::string& name, const std::string& file) const;
+    /// Makes room in the cache for the file on its way and moves it in; empty, and the file gone, without room. When
+    /// it cannot be moved in, its bytes are kept as `data`.
+    std::string MoveInWithRoom(const std::string& name, const std::string& file);
     void Succeed(std::string filePath);
     void Fail();
     /// Fails it for a picture that cannot be decoded, and deletes its file.

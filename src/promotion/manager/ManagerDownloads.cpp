@@ -181,6 +181,7 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
         HoldInMemory(loader);
     } else {
         loader->SetFile(file);
+        HoldInMemory(loader);
     }
 
     if (!HasFailed(loader)) {
