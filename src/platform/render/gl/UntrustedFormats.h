@@ -19,11 +19,12 @@ private:
     std::stop_token stop_;
 };
 
+// The decoders take the size that the header states, which the caller has read and held to the limits.
 Pixels PngSize(std::string_view bytes);
-Bitmap DecodePng(std::string_view bytes, const PictureLimits& limits);
+Bitmap DecodePng(std::string_view bytes, Pixels stated, const PictureLimits& limits);
 
 Pixels JpegSize(std::string_view bytes);
 /// Decoded at the smallest of 1/1, 1/2, 1/4 and 1/8 that is still `shown` or more.
-Bitmap DecodeJpeg(std::string_view bytes, const PictureLimits& limits, Pixels shown);
+Bitmap DecodeJpeg(std::string_view bytes, Pixels stated, const PictureLimits& limits, Pixels shown);
 
 }  // namespace nextstop::untrusted

@@ -133,14 +133,10 @@ Pixels JpegSize(std::string_view bytes) {
     return Decoder(limits, deadline).Header(bytes);
 }
 
-Bitmap DecodeJpeg(std::string_view bytes, const PictureLimits& limits, Pixels shown) {
-    const Deadline deadline(limits, JpegSize(bytes));
+Bitmap DecodeJpeg(std::string_view bytes, Pixels stated, const PictureLimits& limits, Pixels shown) {
+    const Deadline deadline(limits, stated);
     Decoder decoder(limits, deadline);
-    const Pixels stated = decoder.Header(bytes);
-    if (std::max(stated.x, stated.y) > limits.longestSide) {
-        throw DamagedPicture(
-            fmt::format("a picture of {}x{} is larger than {} on a side", stated.x, stated.y, limits.longestSide));
-    }
+    decoder.Header(bytes);
     return decoder.Decode(shown);
 }
 

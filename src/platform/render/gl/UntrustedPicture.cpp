@@ -47,7 +47,8 @@ Bitmap DecodeUntrustedPicture(std::string_view bytes, const PictureLimits& limit
         throw DamagedPicture(
             fmt::format("a picture of {}x{} is larger than {} on a side", stated.x, stated.y, limits.longestSide));
     }
-    Bitmap bitmap = IsPng(bytes) ? untrusted::DecodePng(bytes, limits) : untrusted::DecodeJpeg(bytes, limits, shown);
+    Bitmap bitmap = IsPng(bytes) ? untrusted::DecodePng(bytes, stated, limits)
+                                 : untrusted::DecodeJpeg(bytes, stated, limits, shown);
     if (bitmap.size != stated && IsPng(bytes)) throw DamagedPicture("its pixels are not the size its header states");
     while (shown.x > 0 && shown.y > 0 && bitmap.size.x / 2 >= shown.x && bitmap.size.y / 2 >= shown.y) {
         bitmap = bitmap.NextMipmap();

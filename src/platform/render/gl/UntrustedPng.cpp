@@ -145,8 +145,7 @@ Pixels PngSize(std::string_view bytes) {
     return {int(header.width), int(header.height)};
 }
 
-Bitmap DecodePng(std::string_view bytes, const PictureLimits& limits) {
-    const Pixels stated = PngSize(bytes);
+Bitmap DecodePng(std::string_view bytes, Pixels stated, const PictureLimits& limits) {
     const Deadline deadline(limits, stated);
     CheckInflatedSize(bytes, ReadHeader(bytes), deadline);
 
