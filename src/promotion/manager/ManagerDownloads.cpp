@@ -67,7 +67,8 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForIts
         reply.error = "its address is neither http nor https";
         co_return;
     }
-    if (!PromotCache::WritablePartialFilePath().empty() && PromotCache::HeldFilesFillTheCap(resource.Info())) {
+    HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
+    if (!download.saveTo.empty() && PromotCache::HeldFilesFillTheCap(resource.Info())) {
         reply.error = kNoRoomBesideTheFilesOnShow;
         co_return;
     }
@@ -85,8 +86,6 @@ Routine FetchResource(PromotResponseBodyResourceInfo resource, bool& waitsForIts
         waitsForItsTurn = reply.error == kWaitsForItsTurn;
         co_return;
     }
-    // Asked again: the folder may have become unwritable, or writable, while it waited in the queue.
-    HttpRequest download{.url = resource.url, .saveTo = PromotCache::WritablePartialFilePath()};
     if (download.saveTo.empty()) download.maxReplyBytes = PromotResourceInfoLoader::kMostBytesInMemory;
     co_await Http::Fetch(download, reply);
     if (reply.error.empty()) file = download.saveTo;
@@ -160,7 +159,7 @@ Routine OstranaManagers::LoadResourceDatas(Loader loader, float delay) {
     std::string file;
     co_await FetchResource(loader->resourceInfo, loader->waitsForItsTurn, reply, file);
     if (reply.error == kWaitsForItsTurn) {
-        // Not ended: it neither succeeded nor failed, and waits again, in the place of one asked for before the rest.
+        // Not ended: it neither succeeded nor failed, and waits again in the order it was asked for.
         loader->state = LoaderState::DelayInRequesting;
         downloads_.Forget(loader);
         downloads_.WaitInItsPlace(loader);

@@ -66,13 +66,13 @@ void PromotDownloadPool::Forget(const Loader& loader) {
 
 Loader PromotDownloadPool::Next(bool reloadFail, int most, const std::function<bool(const Loader&)>& mayStart) {
     const std::scoped_lock guard(lock_);
-    const auto next = std::ranges::find_if(
-        waiting_, [&](const Loader& loader) { return (reloadFail || !HasFailed(loader)) && mayStart(loader); });
+    const auto mayRetry = [&](const Loader& loader) { return reloadFail || !HasFailed(loader); };
+    const auto next =
+        std::ranges::find_if(waiting_, [&](const Loader& loader) { return mayRetry(loader) && mayStart(loader); });
     if (next == waiting_.end() || (most > 0 && std::ssize(running_) >= most)) return nullptr;
     // It goes first; the failed ones passed over go to the end, and those that may not start yet keep their place.
     Loader chosen = *next;
-    const auto passed = std::stable_partition(waiting_.begin(), next,
-                                              [&](const Loader& loader) { return reloadFail || !HasFailed(loader); });
+    const auto passed = std::stable_partition(waiting_.begin(), next, mayRetry);
     std::rotate(passed, next, waiting_.end());
     std::erase(waiting_, chosen);
     waiting_.insert(waiting_.begin(), chosen);
